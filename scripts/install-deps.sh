@@ -1,0 +1,43 @@
+#!/usr/bin/env bash
+# Installs what a fresh Debian 12 machine lacks to build, run and test Tavisko.
+# Does nothing when every package is already there. Run as root or with sudo.
+set -euo pipefail
+
+packages=(
+  # compiler and build
+  build-essential cmake ninja-build pkg-config
+  # Qt 6 Widgets and WebEngine, with the platform plugins (offscreen, xcb)
+  qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins
+  qt6-webengine-dev libqt6webenginecore6-bin
+  libgl-dev libvulkan-dev libxkbcommon-dev
+  # tests and benchmarks
+  googletest libgtest-dev libgmock-dev libbenchmark-dev
+  # Japanese fonts the window falls back to
+  fonts-ipafont-gothic fonts-ipafont-mincho
+  # a serif face for the About box title
+  fonts-dejavu-core
+  # a real X server for screenshots and manual checks
+  xvfb xauth
+)
+
+missing=()
+for p in "${packages[@]}"; do
+  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then
+    missing+=("$p")
+  fi
+done
+
+if [ ${#missing[@]} -eq 0 ]; then
+  exit 0
+fi
+
+if [ "$(id -u)" -eq 0 ]; then
+  sudo=()
+else
+  sudo=(sudo)
+fi
+
+echo "Installing: ${missing[*]}" >&2
+export DEBIAN_FRONTEND=noninteractive
+"${sudo[@]}" apt-get update -q
+"${sudo[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"
