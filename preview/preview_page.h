@@ -22,7 +22,8 @@ enum class PreviewFailure {
 
 struct PreviewResult {
     PreviewFailure failure = PreviewFailure::None;
-    QString path;          // the file the result is about: the page on success
+    QString path;          // the file the result is about: the page on success,
+                           // the template or the page on failure
     QString systemReason;  // the system's own words, where it gave any
 
     bool ok() const { return failure == PreviewFailure::None; }
@@ -30,14 +31,20 @@ struct PreviewResult {
     QString message() const;
 };
 
-// The program's own directory joined with "temp.tem" / "temp.html".
+// The program's own directory (QCoreApplication::applicationDirPath(), the
+// folder of the running executable) joined with "temp.tem" / "temp.html".
+// Formed anew at each call. Needs a QCoreApplication (or QApplication)
+// object to exist; without one Qt gives no directory.
 QString TemplatePath();
 QString PagePath();
 
 // Reads the whole template, composes the page with
-// BuildStyleBlock(settings, Compact, true) called once, and replaces
-// temp.html with it. On any failure temp.html stays as it was, no temporary
-// file is left and no file stays open.
+// BuildStyleBlock(settings, Compact, true) called once (ComposePreviewPage in
+// page_compose.h gives the line rules), and replaces temp.html with it,
+// atomically, as UTF-8. On any failure temp.html stays as it was, no
+// temporary file is left and no file stays open; BuildStyleBlock is not
+// called when the template cannot be used. Uses the program's directory, so
+// needs a QCoreApplication object, as TemplatePath() does.
 PreviewResult WritePreviewPage(const StyleSettings& settings);
 
 // The same with the two files in another directory (for tests).
