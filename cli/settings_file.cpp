@@ -1,0 +1,113 @@
+#include "cli/settings_file.h"
+
+#include <optional>
+
+#include "style/settings_fields.h"
+#include "style/utf8.h"
+
+namespace tavisko {
+namespace {
+
+// A decimal number of plain ASCII digits, without sign or blanks.
+std::optional<int> ParseIndex(std::string_view text) {
+    if (text.empty() || text.size() > 9) return std::nullopt;
+    int value = 0;
+    for (char c : text) {
+        if (c < '0' || c > '9') return std::nullopt;
+        value = value * 10 + (c - '0');
+    }
+    return value;
+}
+
+std::string Quoted(std::string_view text) { return "'" + std::string(text) + "'"; }
+
+// Applies one "Name=value" or "Name[i]=value" line; returns the problem, or
+// an empty text.
+std::string ApplyLine(std::string_view line, StyleSettings& settings) {
+    const std::size_t equals = line.find('=');
+    if (equals == std::string_view::npos) return "expected Name=value or Name[i]=value";
+    const std::string_view key = line.substr(0, equals);
+    const std::string_view value = line.substr(equals + 1);
+
+    const std::size_t bracket = key.find('[');
+    const std::string_view name = key.substr(0, bracket);
+    const SettingsField* field = FindSettingsField(name);
+    if (field == nullptr) return "unknown field " + Quoted(name);
+
+    int index = 0;
+    if (bracket == std::string_view::npos) {
+        if (field->isRow) {
+            return "missing index: " + Quoted(name) + " is a row, written " + std::string(name) +
+                   "[0] to " + std::string(name) + "[" + std::to_string(field->size - 1) + "]";
+        }
+    } else {
+        if (!field->isRow) return "superfluous index: " + Quoted(name) + " takes no index";
+        const std::string_view rest = key.substr(bracket);
+        std::optional<int> parsed;
+        if (rest.size() >= 2 && rest.back() == ']') parsed = ParseIndex(rest.substr(1, rest.size() - 2));
+        if (!parsed) return "bad index in " + Quoted(key);
+        if (*parsed >= field->size) {
+            return "index out of range in " + Quoted(key) + ": " + std::string(name) + " has " +
+                   std::to_string(field->size) + " members, 0 to " + std::to_string(field->size - 1);
+        }
+        index = *parsed;
+    }
+
+    switch (field->kind) {
+    case FieldKind::Text:
+        field->Texts(settings)[index] = std::string(value);
+        return {};
+    case FieldKind::Check:
+        if (value == "1" || value == "true") {
+            field->Checks(settings)[index] = true;
+        } else if (value == "0" || value == "false") {
+            field->Checks(settings)[index] = false;
+        } else {
+            return "bad check value " + Quoted(value) + " for " + Quoted(key) +
+                   ": use 1, 0, true or false";
+        }
+        return {};
+    case FieldKind::Option: {
+        const std::optional<int> choice = ParseIndex(value);
+        if (!choice || *choice >= field->choices) {
+            return "bad option value " + Quoted(value) + " for " + Quoted(key) + ": use 0 to " +
+                   std::to_string(field->choices - 1);
+        }
+        field->Option(settings) = *choice;
+        return {};
+    }
+    }
+    return {};
+}
+
+}  // namespace
+
+SettingsFileResult ParseSettingsFile(std::string_view text) {
+    constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+    if (text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
+
+    SettingsFileResult result;
+    int lineNumber = 0;
+    while (!text.empty()) {
+        ++lineNumber;
+        const std::size_t lf = text.find('\n');
+        std::string_view line = text.substr(0, lf);
+        text.remove_prefix(lf == std::string_view::npos ? text.size() : lf + 1);
+        if (lf != std::string_view::npos && line.ends_with('\r')) line.remove_suffix(1);
+
+        std::string problem;
+        if (!IsValidUtf8(line)) {
+            problem = "text is not valid UTF-8";
+        } else if (!line.empty() && line.front() != '#') {
+            problem = ApplyLine(line, result.settings);
+        }
+        if (!problem.empty()) {
+            result.errorLine = lineNumber;
+            result.error = std::move(problem);
+            return result;
+        }
+    }
+    return result;
+}
+
+}  // namespace tavisko

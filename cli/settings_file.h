@@ -1,0 +1,32 @@
+// The settings file of tavisko-css: UTF-8 text, one setting a line.
+//
+//   Name=value        a single field (BG_T_Color=#FFFFFF, T_Option1=0)
+//   Name[i]=value     a member of a row (T_Cmb_Font[0]=MS UI Gothic)
+//
+// A line ends at LF; a CR right before that LF belongs to the line end.
+// Empty lines and lines starting with '#' are skipped. The value is all that
+// follows the first '=', unchanged. Check fields take 1, 0, true or false;
+// option fields a decimal index within the group. Fields not named keep the
+// start state; a later line for the same field wins. A UTF-8 byte order mark
+// at the very start is skipped.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "style/style_settings.h"
+
+namespace tavisko {
+
+struct SettingsFileResult {
+    StyleSettings settings;
+    int errorLine = 0;  // 1-based line of the first problem; 0 when there is none
+    std::string error;  // what is wrong on that line
+
+    bool ok() const { return error.empty(); }
+};
+
+// Reads the text of a settings file. Stops at the first bad line.
+SettingsFileResult ParseSettingsFile(std::string_view text);
+
+}  // namespace tavisko
