@@ -1,5 +1,5 @@
 // The Qt-free half of the preview page: merges a template and a style block
-// into the text of temp.html (spec Part 2.1). Used by the window's preview
+// into the text of temp.html. Used by the window's preview
 // writer (preview_page.h) and by `tavisko-css --template`.
 #pragma once
 
