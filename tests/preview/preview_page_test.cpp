@@ -1,0 +1,305 @@
+// WritePreviewPage with the directory overload: the page it writes, and on
+// each failure the former temp.html unchanged, no temporary file left, no
+// file left open and a result naming the file and the failure.
+//
+// Tests run as root, where permission bits stop nothing: failures come from
+// a directory in the way of a file name, bytes that are not UTF-8, and a
+// file size limit (RLIMIT_FSIZE) that makes a real write fail.
+#include "preview/preview_page.h"
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStringList>
+#include <QTemporaryDir>
+
+#include <csignal>
+#include <string>
+
+#include <sys/resource.h>
+
+#include "style/style_block.h"
+
+namespace tavisko {
+namespace {
+
+// QCoreApplication::applicationDirPath() needs an application object.
+class QtApplication : public ::testing::Environment {
+public:
+    void SetUp() override { app_ = new QCoreApplication(argc_, argv_); }
+    void TearDown() override { delete app_; }
+
+private:
+    int argc_ = 1;
+    char name_[24] = "tavisko_preview_test";
+    char* argv_[2] = {name_, nullptr};
+    QCoreApplication* app_ = nullptr;
+};
+[[maybe_unused]] ::testing::Environment* const kQtApplication =
+    ::testing::AddGlobalTestEnvironment(new QtApplication);
+
+const QByteArray kTemplate =
+    "<!DOCTYPE html>\r\n<html lang=\"ja\">\r\n<head><title>見本</title>\r\n"
+    "</head>\r\n<body>\rの本文\n二行目</body>\r\n</html>";
+const QByteArray kFormerPage = "<html>former page 以前のページ</html>\r\n";
+
+QByteArray ReadBytes(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void WriteBytes(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << path.toStdString();
+    ASSERT_EQ(file.write(bytes), bytes.size());
+}
+
+// Every entry of the folder, hidden ones included, so that a left-over
+// temporary file shows.
+QStringList Entries(const QString& dir) {
+    QStringList names = QDir(dir).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    names.sort();
+    return names;
+}
+
+// The number of open file descriptors of this process (Linux).
+int OpenFiles() {
+    return static_cast<int>(QDir(QStringLiteral("/proc/self/fd")).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot).size());
+}
+
+StyleSettings SampleSettings() {
+    StyleSettings settings;
+    settings.T_Cmb_Font[0] = "ＭＳ Ｐゴシック";
+    settings.T_Cmb_FontSize1[0] = "12";
+    settings.L_Check_Bold[0] = true;
+    settings.L_T_Color[3] = "#FF0000";
+    return settings;
+}
+
+QByteArray ExpectedPage(const StyleSettings& settings) {
+    const std::string block = BuildStyleBlock(settings, LayoutMode::Compact, true);
+    return "<!DOCTYPE html>\r\n<html lang=\"ja\">\r\n<head><title>見本</title>\r\n" +
+           QByteArray::fromStdString(block) + "</head>\r\n<body>\r\nの本文\n二行目</body>\r\n</html>\r\n";
+}
+
+class PreviewPageTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(dir_.isValid());
+        templatePath_ = dir_.filePath(QStringLiteral("temp.tem"));
+        pagePath_ = dir_.filePath(QStringLiteral("temp.html"));
+        filesBefore_ = OpenFiles();
+    }
+
+    // After a failure: the former page byte for byte, only the two files in
+    // the folder, no file left open, and the result about `path`.
+    void ExpectFailure(const PreviewResult& result, PreviewFailure failure, const QString& path) {
+        EXPECT_FALSE(result.ok());
+        EXPECT_EQ(result.failure, failure);
+        EXPECT_EQ(result.path, path);
+        EXPECT_TRUE(result.message().contains(QDir::toNativeSeparators(path))) << result.message().toStdString();
+        EXPECT_EQ(OpenFiles(), filesBefore_);
+    }
+
+    void ExpectFormerPageKept() {
+        EXPECT_EQ(ReadBytes(pagePath_), kFormerPage);
+        EXPECT_EQ(Entries(dir_.path()), (QStringList{"temp.html", "temp.tem"}));
+    }
+
+    QTemporaryDir dir_;
+    QString templatePath_;
+    QString pagePath_;
+    int filesBefore_ = 0;
+};
+
+TEST_F(PreviewPageTest, WritesPageWithExactBytes) {
+    WriteBytes(templatePath_, kTemplate);
+    const StyleSettings settings = SampleSettings();
+
+    const PreviewResult result = WritePreviewPage(settings, dir_.path());
+
+    ASSERT_TRUE(result.ok()) << result.message().toStdString();
+    EXPECT_EQ(result.path, pagePath_);
+    EXPECT_TRUE(result.message().isEmpty());
+    EXPECT_EQ(ReadBytes(pagePath_), ExpectedPage(settings));
+    EXPECT_EQ(Entries(dir_.path()), (QStringList{"temp.html", "temp.tem"}));
+    EXPECT_EQ(OpenFiles(), filesBefore_);
+    EXPECT_EQ(ReadBytes(templatePath_), kTemplate) << "the template is only read";
+}
+
+TEST_F(PreviewPageTest, ReplacesLongerFormerPageWhole) {
+    WriteBytes(templatePath_, kTemplate);
+    WriteBytes(pagePath_, QByteArray(100000, 'x'));
+
+    ASSERT_TRUE(WritePreviewPage(StyleSettings{}, dir_.path()).ok());
+
+    EXPECT_EQ(ReadBytes(pagePath_), ExpectedPage(StyleSettings{}));
+    EXPECT_EQ(Entries(dir_.path()), (QStringList{"temp.html", "temp.tem"}));
+}
+
+TEST_F(PreviewPageTest, SameSettingsWriteSamePage) {
+    WriteBytes(templatePath_, kTemplate);
+    ASSERT_TRUE(WritePreviewPage(SampleSettings(), dir_.path()).ok());
+    const QByteArray first = ReadBytes(pagePath_);
+    ASSERT_TRUE(WritePreviewPage(SampleSettings(), dir_.path()).ok());
+    EXPECT_EQ(ReadBytes(pagePath_), first);
+}
+
+TEST_F(PreviewPageTest, TemplateMissing) {
+    WriteBytes(pagePath_, kFormerPage);
+
+    const PreviewResult result = WritePreviewPage(SampleSettings(), dir_.path());
+
+    ExpectFailure(result, PreviewFailure::TemplateMissing, templatePath_);
+    EXPECT_TRUE(result.message().contains(QStringLiteral(u"見つかりません")));
+    EXPECT_EQ(ReadBytes(pagePath_), kFormerPage);
+    EXPECT_EQ(Entries(dir_.path()), (QStringList{"temp.html"}));
+}
+
+TEST_F(PreviewPageTest, TemplateIsDirectory) {
+    ASSERT_TRUE(QDir(dir_.path()).mkdir(QStringLiteral("temp.tem")));
+    WriteBytes(pagePath_, kFormerPage);
+
+    const PreviewResult result = WritePreviewPage(SampleSettings(), dir_.path());
+
+    ExpectFailure(result, PreviewFailure::TemplateUnreadable, templatePath_);
+    EXPECT_FALSE(result.systemReason.isEmpty());
+    EXPECT_TRUE(result.message().contains(result.systemReason));
+    ExpectFormerPageKept();
+}
+
+TEST_F(PreviewPageTest, FolderIsRegularFile) {
+    // The given folder is a file, so the template path runs under a file.
+    const QString notAFolder = dir_.filePath(QStringLiteral("plain"));
+    WriteBytes(notAFolder, kFormerPage);
+
+    const PreviewResult result = WritePreviewPage(SampleSettings(), notAFolder);
+
+    ExpectFailure(result, PreviewFailure::TemplateMissing, QDir(notAFolder).filePath(QStringLiteral("temp.tem")));
+    EXPECT_FALSE(result.systemReason.isEmpty());
+    EXPECT_EQ(ReadBytes(notAFolder), kFormerPage);
+    EXPECT_EQ(Entries(dir_.path()), (QStringList{"plain"}));
+}
+
+TEST_F(PreviewPageTest, TemplateNotUtf8) {
+    WriteBytes(templatePath_, "<html>\r\n<head>\r\n<title>\x83\x65\x83\x58\x83\x67</title>\r\n</head>\r\n");
+    WriteBytes(pagePath_, kFormerPage);
+
+    const PreviewResult result = WritePreviewPage(SampleSettings(), dir_.path());
+
+    ExpectFailure(result, PreviewFailure::TemplateNotUtf8, templatePath_);
+    EXPECT_TRUE(result.message().contains(QStringLiteral("UTF-8")));
+    ExpectFormerPageKept();
+}
+
+TEST_F(PreviewPageTest, TemplateTooShort) {
+    // Lines that end with a LF alone make one single line.
+    WriteBytes(templatePath_, "<html>\n<head>\n<title>t</title>\n</head>\n");
+    WriteBytes(pagePath_, kFormerPage);
+
+    const PreviewResult result = WritePreviewPage(SampleSettings(), dir_.path());
+
+    ExpectFailure(result, PreviewFailure::TemplateTooShort, templatePath_);
+    ExpectFormerPageKept();
+}
+
+TEST_F(PreviewPageTest, EmptyTemplate) {
+    WriteBytes(templatePath_, "");
+    WriteBytes(pagePath_, kFormerPage);
+
+    ExpectFailure(WritePreviewPage(SampleSettings(), dir_.path()), PreviewFailure::TemplateTooShort, templatePath_);
+    ExpectFormerPageKept();
+}
+
+TEST_F(PreviewPageTest, PagePathIsDirectory) {
+    WriteBytes(templatePath_, kTemplate);
+    ASSERT_TRUE(QDir(dir_.path()).mkdir(QStringLiteral("temp.html")));
+    WriteBytes(dir_.filePath(QStringLiteral("temp.html/inside")), kFormerPage);
+
+    const PreviewResult result = WritePreviewPage(SampleSettings(), dir_.path());
+
+    ExpectFailure(result, PreviewFailure::PageNotWritable, pagePath_);
+    EXPECT_FALSE(result.systemReason.isEmpty());
+    EXPECT_TRUE(QFileInfo(pagePath_).isDir());
+    EXPECT_EQ(Entries(pagePath_), (QStringList{"inside"}));
+    EXPECT_EQ(ReadBytes(dir_.filePath(QStringLiteral("temp.html/inside"))), kFormerPage);
+    EXPECT_EQ(Entries(dir_.path()), (QStringList{"temp.html", "temp.tem"}));
+}
+
+// A limit on the size of files this process writes makes write(2) fail
+// with EFBIG part way through the page, as a full disk would.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        oldHandler_ = std::signal(SIGXFSZ, SIG_IGN);  // else the signal ends the process
+        getrlimit(RLIMIT_FSIZE, &old_);
+        rlimit limit = old_;
+        limit.rlim_cur = bytes;
+        active_ = setrlimit(RLIMIT_FSIZE, &limit) == 0;
+    }
+    ~FileSizeLimit() {
+        setrlimit(RLIMIT_FSIZE, &old_);
+        std::signal(SIGXFSZ, oldHandler_);
+    }
+    bool active() const { return active_; }
+
+private:
+    rlimit old_{};
+    void (*oldHandler_)(int) = nullptr;
+    bool active_ = false;
+};
+
+TEST_F(PreviewPageTest, WriteFailsPartWay) {
+    WriteBytes(templatePath_, kTemplate);
+    WriteBytes(pagePath_, kFormerPage);
+    const qint64 limit = kFormerPage.size() + 8;
+    ASSERT_GT(ExpectedPage(SampleSettings()).size(), limit);
+
+    PreviewResult result;
+    {
+        FileSizeLimit sizeLimit(static_cast<rlim_t>(limit));
+        ASSERT_TRUE(sizeLimit.active());
+        result = WritePreviewPage(SampleSettings(), dir_.path());
+    }
+
+    ExpectFailure(result, PreviewFailure::PageNotWritable, pagePath_);
+    EXPECT_FALSE(result.systemReason.isEmpty());
+    EXPECT_TRUE(result.message().contains(result.systemReason)) << result.message().toStdString();
+    ExpectFormerPageKept();
+
+    // The next preview starts afresh.
+    ASSERT_TRUE(WritePreviewPage(SampleSettings(), dir_.path()).ok());
+    EXPECT_EQ(ReadBytes(pagePath_), ExpectedPage(SampleSettings()));
+}
+
+TEST(PreviewPaths, AreBesideTheExecutable) {
+    const QString programDir = QFileInfo(QCoreApplication::applicationFilePath()).absolutePath();
+    EXPECT_EQ(TemplatePath(), QDir(programDir).filePath(QStringLiteral("temp.tem")));
+    EXPECT_EQ(PagePath(), QDir(programDir).filePath(QStringLiteral("temp.html")));
+}
+
+TEST(PreviewPaths, BuildCopiedTheTemplateBesideTheExecutable) {
+    const QByteArray copy = ReadBytes(TemplatePath());
+    ASSERT_FALSE(copy.isEmpty()) << TemplatePath().toStdString();
+    EXPECT_EQ(copy, ReadBytes(QStringLiteral(TAVISKO_TEMPLATE_SOURCE)));
+}
+
+TEST(PreviewResultMessage, NamesFileAndReason) {
+    const PreviewResult result{PreviewFailure::PageNotWritable, QStringLiteral("/x/temp.html"),
+                               QStringLiteral("No space left on device")};
+    EXPECT_EQ(result.message(),
+              QStringLiteral(u"プレビューページ「%1」を書き込めません。（No space left on device）")
+                  .arg(QDir::toNativeSeparators(QStringLiteral("/x/temp.html"))));
+    for (const PreviewFailure failure :
+         {PreviewFailure::TemplateMissing, PreviewFailure::TemplateUnreadable, PreviewFailure::TemplateNotUtf8,
+          PreviewFailure::TemplateTooShort, PreviewFailure::PageNotWritable}) {
+        const PreviewResult r{failure, QStringLiteral("/x/temp.tem"), {}};
+        EXPECT_TRUE(r.message().contains(QDir::toNativeSeparators(QStringLiteral("/x/temp.tem"))));
+    }
+}
+
+}  // namespace
+}  // namespace tavisko
