@@ -1,0 +1,143 @@
+// tavisko-css run as a user runs it: arguments, standard input, the bytes on
+// standard output, the line on standard error and the exit status.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "tests/support/test_data.h"
+#include "tests/support/text_compare.h"
+
+namespace tavisko {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::ReadFile;
+using testing::SameText;
+
+struct CssRun {
+    int status = -1;
+    std::string out;
+    std::string err;
+};
+
+class CliTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir_ = fs::temp_directory_path() /
+               ("tavisko-cli-" + std::to_string(::getpid()) + "-" +
+                ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::create_directories(dir_);
+    }
+    void TearDown() override { fs::remove_all(dir_); }
+
+    fs::path Write(const std::string& name, const std::string& bytes) {
+        std::ofstream(dir_ / name, std::ios::binary) << bytes;
+        return dir_ / name;
+    }
+
+    // Runs tavisko-css with the arguments (each quoted) and the given stdin.
+    CssRun Css(const std::vector<std::string>& args, const std::string& input = "") {
+        std::string command = "'" TAVISKO_CSS_PATH "'";
+        for (const std::string& arg : args) command += " '" + arg + "'";
+        const fs::path in = Write("stdin", input);
+        command += " <'" + in.string() + "' >'" + (dir_ / "out").string() + "' 2>'" +
+                   (dir_ / "err").string() + "'";
+        CssRun run;
+        const int raw = std::system(command.c_str());
+        run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+        run.out = ReadFile(dir_ / "out");
+        run.err = ReadFile(dir_ / "err");
+        return run;
+    }
+
+    fs::path dir_;
+};
+
+TEST_F(CliTest, ReproducesTheReferenceOutputs) {
+    for (const auto& c : testing::ReferenceCases()) {
+        SCOPED_TRACE(c.reference.filename().string());
+        std::vector<std::string> args;
+        if (c.variant.layout == LayoutMode::Expanded) args.push_back("--expanded");
+        if (c.variant.previewClasses) args.push_back("--preview-classes");
+        args.push_back(c.settings.string());
+        const CssRun run = Css(args);
+        EXPECT_EQ(run.status, 0);
+        EXPECT_EQ(run.err, "");
+        EXPECT_TRUE(SameText(ReadFile(c.reference), run.out));
+    }
+}
+
+TEST_F(CliTest, ReadsStandardInput) {
+    const std::string settings = ReadFile(testing::TestDataDir() / "body-example.settings");
+    const std::string expected = ReadFile(testing::TestDataDir() / "body-example.expanded.css");
+    EXPECT_TRUE(SameText(expected, Css({"--expanded"}, settings).out));
+    EXPECT_TRUE(SameText(expected, Css({"-", "--expanded"}, settings).out));
+    const CssRun empty = Css({});
+    EXPECT_EQ(empty.status, 0);
+    EXPECT_EQ(empty.out, "<style type='text/css'>\r\n<!--\r\nbody{ }\r\n-->\r\n</style>\r\n");
+}
+
+TEST_F(CliTest, Help) {
+    const CssRun run = Css({"--help"});
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.out.rfind("usage: tavisko-css", 0), 0u) << run.out;
+}
+
+TEST_F(CliTest, BadInputGivesOneLineAndStatusTwo) {
+    const fs::path settings = Write("bad.settings", "# header\nBG_T_Color=red\nL_T_Color[9]=x\n");
+    const fs::path good = Write("good.settings", "BG_T_Color=red\n");
+    const fs::path latin1 = Write("latin1.settings", "T_Cmb_Font[0]=Caf\xE9\n");
+    const fs::path shortTemplate = Write("short.tem", "<html>\r\n<head>\r\n");
+    const fs::path badTemplate = Write("bad.tem", "a\r\nb\r\n\xFF\r\n");
+    const std::string missing = (dir_ / "missing.settings").string();
+    struct Case {
+        std::vector<std::string> args;
+        std::string error;
+    };
+    const Case cases[] = {
+        {{settings.string()}, settings.string() + ":3: index out of range in 'L_T_Color[9]': "
+                                                  "L_T_Color has 4 members, 0 to 3"},
+        {{latin1.string()}, latin1.string() + ":1: text is not valid UTF-8"},
+        {{missing}, missing + ": cannot read: No such file or directory"},
+        {{dir_.string()}, dir_.string() + ": cannot read: is a directory"},
+        {{"--compact"}, "unknown option '--compact' (see --help)"},
+        {{good.string(), good.string()}, "more than one settings file given (see --help)"},
+        {{"--template"}, "--template needs a file (see --help)"},
+        {{"--template", missing, good.string()},
+         missing + ": cannot read template: No such file or directory"},
+        {{"--template", shortTemplate.string(), good.string()},
+         shortTemplate.string() + ": cannot use template: fewer than three lines"},
+        {{"--template", badTemplate.string(), good.string()},
+         badTemplate.string() + ": cannot use template: text is not valid UTF-8"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.error);
+        const CssRun run = Css(c.args);
+        EXPECT_EQ(run.status, 2);
+        EXPECT_EQ(run.out, "");
+        EXPECT_EQ(run.err, "tavisko-css: " + c.error + "\n");
+    }
+    const CssRun fromStdin = Css({}, "BG_T_Color\n");
+    EXPECT_EQ(fromStdin.err,
+              "tavisko-css: standard input:1: expected Name=value or Name[i]=value\n");
+}
+
+TEST_F(CliTest, TemplateGivesTheWholePage) {
+    const fs::path page = Write("page.tem", "<html>\r\n<head>\r<title>t</title>\r\n</head>\n<body></body>");
+    const fs::path settings = Write("s.settings", "L_Check_Bold[0]=1\n");
+    const CssRun run = Css({"--template", page.string(), "--preview-classes", settings.string()});
+    EXPECT_EQ(run.status, 0);
+    EXPECT_TRUE(SameText("<html>\r\n<head>\r\n<title>t</title>\r\n"
+                         "<style type='text/css'>\r\n<!--\r\nA:link{ font-weight : bold; }\r\n"
+                         "body{ }\r\n\r\n.link{ font-weight : bold; }-->\r\n</style>\r\n"
+                         "</head>\n<body></body>\r\n",
+                         run.out));
+}
+
+}  // namespace
+}  // namespace tavisko

@@ -1,0 +1,83 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "cli/settings_file.h"
+
+namespace tavisko {
+namespace {
+
+TEST(ParseSettingsFile, ReadsValuesAsTheyStand) {
+    const SettingsFileResult r = ParseSettingsFile(
+        "\xEF\xBB\xBF# a comment line\r\n"
+        "\r\n"
+        "T_Cmb_Font[0]= ＭＳ Ｐゴシック \r\n"  // blanks kept, CR before LF dropped
+        "BG_T_Image=a=b.png\n"               // everything after the first '='
+        "T_T_Color[1]=red\rblue\n"           // a lone CR stays in the value
+        "T_Cmb_FontSize2[0]=\n"              // an empty value clears the unit
+        "L_Check_Bold[2]=true\n"
+        "L_Check_Bold[3]=1\n"
+        "L_Check_Bold[3]=0\n"                // a later line wins
+        "T_Option1=0\n"
+        "BG_Op_ImgSet1=3\n"
+        "Bar_T_Color[7]=#123456\r");         // last line without LF keeps its CR
+    ASSERT_TRUE(r.ok()) << r.errorLine << ": " << r.error;
+
+    StyleSettings expected;
+    expected.T_Cmb_Font[0] = " ＭＳ Ｐゴシック ";
+    expected.BG_T_Image = "a=b.png";
+    expected.T_T_Color[1] = "red\rblue";
+    expected.T_Cmb_FontSize2[0] = "";
+    expected.L_Check_Bold[2] = true;
+    expected.T_Option1 = 0;
+    expected.BG_Op_ImgSet1 = 3;
+    expected.Bar_T_Color[7] = "#123456\r";
+    EXPECT_EQ(r.settings, expected);
+}
+
+TEST(ParseSettingsFile, EmptyFileGivesTheStartState) {
+    for (const char* text : {"", "\n", "# nothing\r\n\r\n"}) {
+        const SettingsFileResult r = ParseSettingsFile(text);
+        EXPECT_TRUE(r.ok());
+        EXPECT_EQ(r.settings, StyleSettings());
+    }
+}
+
+TEST(ParseSettingsFile, NamesTheFirstBadLine) {
+    struct Case {
+        const char* text;
+        int line;
+        const char* error;
+    };
+    const Case cases[] = {
+        {"Foo=1", 1, "unknown field 'Foo'"},
+        {"t_option1=1", 1, "unknown field 't_option1'"},
+        {" T_Option1=1", 1, "unknown field ' T_Option1'"},
+        {"# ok\nT_Cmb_Font=x", 2, "missing index: 'T_Cmb_Font' is a row, written T_Cmb_Font[0] to T_Cmb_Font[1]"},
+        {"BG_T_Color[0]=red", 1, "superfluous index: 'BG_T_Color' takes no index"},
+        {"L_T_Color[4]=red", 1, "index out of range in 'L_T_Color[4]': L_T_Color has 4 members, 0 to 3"},
+        {"L_T_Color[-1]=red", 1, "bad index in 'L_T_Color[-1]'"},
+        {"L_T_Color[]=red", 1, "bad index in 'L_T_Color[]'"},
+        {"L_T_Color[1=red", 1, "bad index in 'L_T_Color[1'"},
+        {"L_T_Color[1]x=red", 1, "bad index in 'L_T_Color[1]x'"},
+        {"T_Check_Bold[0]=yes", 1, "bad check value 'yes' for 'T_Check_Bold[0]': use 1, 0, true or false"},
+        {"T_Check_Bold[0]=1 ", 1, "bad check value '1 ' for 'T_Check_Bold[0]': use 1, 0, true or false"},
+        {"T_Option1=2", 1, "bad option value '2' for 'T_Option1': use 0 to 1"},
+        {"BG_Op_ImgSet1=-1", 1, "bad option value '-1' for 'BG_Op_ImgSet1': use 0 to 3"},
+        {"BG_Op_Scroll=", 1, "bad option value '' for 'BG_Op_Scroll': use 0 to 1"},
+        {"\n\nBG_T_Color red", 3, "expected Name=value or Name[i]=value"},
+        {"BG_T_Color=ok\nBG_T_Image=\xFF.png\nFoo=1", 2, "text is not valid UTF-8"},
+        {"# \xC0\xAF overlong in a comment", 1, "text is not valid UTF-8"},
+        {"\xEF\xBB\xBF\xEF\xBB\xBFT_Option1=1", 1, "unknown field '\xEF\xBB\xBFT_Option1'"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        const SettingsFileResult r = ParseSettingsFile(c.text);
+        EXPECT_FALSE(r.ok());
+        EXPECT_EQ(r.errorLine, c.line);
+        EXPECT_EQ(r.error, c.error);
+    }
+}
+
+}  // namespace
+}  // namespace tavisko
