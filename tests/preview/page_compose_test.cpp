@@ -1,6 +1,6 @@
 // ComposePreviewPage: a table of templates, each with the page or the problem
-// it gives (spec Part 2.1, "Lines of the template" and "Edge cases"), and
-// the shipped sample template.
+// it gives (line ends, short templates, encoding), and the shipped sample
+// template.
 #include "preview/page_compose.h"
 
 #include <gtest/gtest.h>
