@@ -21,7 +21,7 @@ PreviewResult Failure(PreviewFailure failure, const QString& path, const QString
     return PreviewResult{failure, path, reason};
 }
 
-// Steps 1, 2, 4 and 5: the whole template, read and closed. Returns a failed
+// The whole template, read and closed. Returns a failed
 // result, or ok() with the bytes in `bytes`.
 PreviewResult ReadTemplate(const QString& path, QByteArray& bytes) {
     QFile file(path);
@@ -39,7 +39,7 @@ PreviewResult ReadTemplate(const QString& path, QByteArray& bytes) {
     return PreviewResult{PreviewFailure::None, path, {}};
 }
 
-// Step 6: replaces the page whole, or leaves the former page as it was.
+// Replaces the page whole, or leaves the former page as it was.
 PreviewResult WritePage(const QString& path, const std::string& text) {
     QSaveFile file(path);
     // Unbuffered, so that every failing write is seen here: with Qt's write
