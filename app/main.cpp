@@ -1,0 +1,31 @@
+// Start-up: the application object, the main window and the event loop.
+#include <unistd.h>
+
+#include <cstdio>
+
+#include <QApplication>
+#include <QIcon>
+
+#include "ui/main_window.h"
+
+int main(int argc, char* argv[]) {
+    // Chromium, behind the web view, cannot use its sandbox as root.
+    if (geteuid() == 0 && !qEnvironmentVariableIsSet("QTWEBENGINE_DISABLE_SANDBOX")) {
+        qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+        std::fputs("tavisko: running as root, so the web view's sandbox is switched off\n",
+                   stderr);
+    }
+    // The web view shares OpenGL contexts with the widgets.
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    QApplication app(argc, argv);
+    QIcon icon;
+    icon.addFile(QStringLiteral(":/icons/tavisko-32.png"), QSize(32, 32));
+    icon.addFile(QStringLiteral(":/icons/tavisko-256.png"), QSize(256, 256));
+    QApplication::setWindowIcon(icon);
+
+    tavisko::ui::MainWindow window;
+    QObject::connect(&window, &tavisko::ui::MainWindow::exitRequested, &app,
+                     &QCoreApplication::quit);
+    window.show();
+    return QApplication::exec();
+}

@@ -1,0 +1,118 @@
+#include "ui/about_box.h"
+
+#include <array>
+
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+
+#include "ui/fonts.h"
+#include "ui/twips.h"
+
+namespace tavisko::ui {
+namespace {
+
+constexpr int ClientWidth = 3795;
+constexpr int ClientHeight = 2115;
+
+// The controls that are centred, with their design rectangles in twips; the
+// left edges here are placeholders until the box is shown.
+struct CentredControl {
+    const char* name;
+    int top;
+    int width;
+    int height;
+};
+constexpr CentredControl CentredControls[] = {
+    {"Label1", 120, 1600, 495},
+    {"Label2", 600, 855, 255},
+    {"Label3", 1080, 555, 255},
+    {"Text1", 1285, 2775, 200},
+    {"Command1", 1680, 1400, 375},
+};
+
+const QString MakerAddress = QStringLiteral("https://www.example.com/orvane/");
+
+}  // namespace
+
+AboutBox::AboutBox(QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint) {
+    setObjectName(QStringLiteral("Form2"));
+    setWindowTitle(QStringLiteral("バージョン情報"));
+    setFont(GothicFont());
+    setFixedSize(Px(ClientWidth), Px(ClientHeight));
+
+    auto* frame = new QGroupBox(this);
+    frame->setObjectName(QStringLiteral("Frame1"));
+    frame->setGeometry(PxRect(0, 0, 3800, 1560));
+
+    auto* title = new QLabel(QStringLiteral("Tavisko"), frame);
+    title->setFont(TitleFont());
+    auto* version = new QLabel(QStringLiteral("Version 1.0"), frame);
+    auto* maker = new QLabel(QStringLiteral("Orvane"), frame);
+
+    auto* address = new QLineEdit(MakerAddress, frame);
+    address->setFrame(false);
+    address->setFont(GothicFont(8.25));
+    QPalette addressPalette = address->palette();
+    addressPalette.setColor(QPalette::Base, palette().color(QPalette::Window));
+    addressPalette.setColor(QPalette::Text, Qt::black);
+    address->setPalette(addressPalette);
+    address->setTextMargins(0, 0, 0, 0);
+
+    auto* ok = new QPushButton(QStringLiteral("OK"), this);
+    // Enter presses the button only while it has the focus.
+    ok->setAutoDefault(true);
+    ok->setDefault(false);
+    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+
+    const std::array<QWidget*, 5> widgets{title, version, maker, address, ok};
+    for (std::size_t i = 0; i < widgets.size(); ++i) {
+        const CentredControl& design = CentredControls[i];
+        widgets[i]->setObjectName(QString::fromLatin1(design.name));
+        widgets[i]->setGeometry(PxRect(0, design.top, design.width, design.height));
+    }
+    for (QLabel* label : {title, version, maker}) label->setTextFormat(Qt::PlainText);
+
+    setTabOrder(ok, address);
+    ok->setFocus();
+
+    // Centred on the screen, not on the main window.
+    if (const QScreen* screen = this->screen()) {
+        move(screen->availableGeometry().center() - rect().center());
+    }
+}
+
+int AboutBox::CentredLeft(int outerWidth, int width) { return outerWidth / 2 - width / 2; }
+
+void AboutBox::centreControls(int outerWidthTwips) {
+    for (const CentredControl& design : CentredControls) {
+        auto* widget = findChild<QWidget*>(QString::fromLatin1(design.name));
+        widget->move(Px(CentredLeft(outerWidthTwips, design.width)), widget->y());
+    }
+}
+
+void AboutBox::showEvent(QShowEvent* event) {
+    if (!centred_) {
+        // The outer width as the window system reports it at the first
+        // showing; without a frame it is the client width.
+        centreControls(frameGeometry().width() * TwipsPerPixel);
+        centred_ = true;
+    }
+    QDialog::showEvent(event);
+}
+
+void AboutBox::keyPressEvent(QKeyEvent* event) {
+    // The box has no cancel button: Esc leaves it open.
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+}  // namespace tavisko::ui

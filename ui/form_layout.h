@@ -1,0 +1,62 @@
+// The fixed design of the main window's eight tab pages: every frame, panel,
+// label, field, swatch, check box and option button with its name, caption
+// and rectangle in twips. A builder turns these tables into widgets.
+#pragma once
+
+#include <array>
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace tavisko::ui {
+
+enum class ControlKind {
+    Frame,         // a captioned frame holding other controls
+    Panel,         // a borderless panel that makes its option buttons a group
+    Label,         // a caption
+    Swatch,        // a clickable colour label beside a colour field
+    TextBox,       // a single-line text field
+    ComboBox,      // an editable drop-down list
+    CheckBox,
+    OptionButton,
+};
+
+// One control. A name ending in "(i)" stands for a member of a row and gets
+// the row index of its frame in place of the i. Positions count from the top
+// left corner of the parent: the tab container for the top level of a page,
+// the frame or panel otherwise.
+struct ControlSpec {
+    ControlKind kind;
+    std::string_view name;
+    std::string_view caption;
+    int x;
+    int y;
+    int width;
+    int height;
+    // Frames and panels: their content, repeated for rows firstRow ..
+    // firstRow + rowCount - 1, each rowStep twips below the one before.
+    std::span<const ControlSpec> children{};
+    int firstRow = -1;  // -1: the frame passes on the row index it got itself
+    int rowCount = 1;
+    int rowStep = 0;
+    // Labels whose caption differs by row: one caption per row index.
+    std::span<const std::string_view> rowCaptions{};
+};
+
+struct PageSpec {
+    std::string_view caption;
+    std::span<const ControlSpec> controls;
+};
+
+// The tab pages of SSTab1 in order; the Preview and Source pages hold
+// widgets of their own and are empty here.
+extern const std::array<PageSpec, 8> Pages;
+
+// Controls that the form disables from the start.
+extern const std::span<const std::string_view> StartDisabledControls;
+
+// The name of member index of a row ("Name(3)"), or the name alone for a
+// negative index.
+std::string ControlName(std::string_view name, int index);
+
+}  // namespace tavisko::ui

@@ -1,0 +1,310 @@
+#include "ui/main_window.h"
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include <QCloseEvent>
+#include <QColorDialog>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLayout>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QWebEnginePage>
+#include <QWebEngineSettings>
+#include <QWebEngineView>
+
+#include "preview/preview_page.h"
+#include "style/html_colour.h"
+#include "ui/about_box.h"
+#include "ui/colour_swatch.h"
+#include "ui/control_lookup.h"
+#include "ui/control_rules.h"
+#include "ui/fonts.h"
+#include "ui/form_layout.h"
+#include "ui/page_builder.h"
+#include "ui/settings_controls.h"
+#include "ui/tab_container.h"
+#include "ui/twips.h"
+
+namespace tavisko::ui {
+namespace {
+
+// The client area under the menu bar, and the tab container on it.
+constexpr int ClientWidth = 6855;
+constexpr int ClientHeight = 5235;
+constexpr int TabTop = 120;
+constexpr int TabHeight = 4575;
+constexpr int TabStripHeight = 360;
+
+struct ButtonSpec {
+    std::string_view name;
+    std::string_view caption;
+    int x;
+    int width;
+};
+constexpr int ButtonTop = 4800;
+constexpr int ButtonHeight = 375;
+constexpr ButtonSpec Buttons[] = {
+    {"Web_Cmd_View", "プレビュー更新", 1320, 1335},
+    {"Cmd_Source", "ソース作成", 2880, 1095},
+    {"Cmd_End", "終了", 4200, 1095},
+};
+
+// The option groups whose choice runs a rule, with the rule.
+struct OptionRule {
+    std::string_view group;
+    int choices;
+    void (*apply)(QWidget&, int);
+};
+constexpr OptionRule OptionRules[] = {
+    {"Oth_Op_Border", 2, ApplyBorderRule},
+    {"BG_Op_ImgSet1", 4, ApplyArrangementRule},
+    {"T_Option1", 2, ApplyTextScopeRule},
+};
+
+// Each family of swatches and the colour fields they fill, index by index;
+// a count of 0 is a single swatch without an index.
+struct PickerFamily {
+    std::string_view swatch;
+    std::string_view field;
+    int count;
+};
+constexpr PickerFamily PickerFamilies[] = {
+    {"T_Lbl_ColorSelect", "T_T_Color", 2},
+    {"L_Lbl_ColorSelect", "L_T_Color", 4},
+    {"L_Lbl_BColorSelect", "L_T_BColor", 4},
+    {"Ta_Lbl_ColorSelect", "Ta_T_Color", 2},
+    {"Ta_Lbl_BColorSelect", "Ta_T_BColor", 2},
+    {"BG_Lbl_ColorSelect", "BG_T_Color", 0},
+    {"Bar_Lbl_ColorSelect", "Bar_T_Color", 8},
+    {"Oth_Lbl_ColorSelect", "Oth_T_Color", 0},
+};
+
+QString ToQString(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// A colour as the colour value 0x00BBGGRR.
+std::int32_t ColourValue(const QColor& colour) {
+    return colour.red() | colour.green() << 8 | colour.blue() << 16;
+}
+
+}  // namespace
+
+MainWindow::MainWindow(QWidget* parent)
+    : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                              Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                              Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint) {
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(QStringLiteral("Tavisko"));
+    // The font reaches the menus and the dialogs this window opens too.
+    setAttribute(Qt::WA_WindowPropagation);
+    setFont(GothicFont());
+
+    buildMenus();
+    auto* client = new QWidget(this);
+    client->setObjectName(QStringLiteral("Form1_Client"));
+    client->setFixedSize(Px(ClientWidth), Px(ClientHeight));
+    setCentralWidget(client);
+    tabs_ = new TabContainer(Px(TabStripHeight), client);
+    tabs_->setObjectName(QStringLiteral("SSTab1"));
+    tabs_->setGeometry(PxRect(0, TabTop, ClientWidth, TabHeight));
+    buildPages();
+    buildButtons(client);
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+
+    colourDialog_ = new QColorDialog(this);
+    colourDialog_->setObjectName(QStringLiteral("CmnDlg1"));
+    colourDialog_->setOption(QColorDialog::DontUseNativeDialog);
+
+    for (std::string_view name : StartDisabledControls) FindControl(*this, name)->setEnabled(false);
+    WriteSettings(*this, StyleSettings{});
+    connectRules();
+    connectPickers();
+    load();
+
+    adjustSize();
+    if (const QScreen* screen = this->screen()) {
+        move(screen->availableGeometry().center() - rect().center());
+    }
+}
+
+void MainWindow::buildMenus() {
+    struct Entry {
+        std::string_view menu;
+        std::string_view menuCaption;
+        std::string_view action;
+        std::string_view actionCaption;
+        void (MainWindow::*run)();
+    };
+    const Entry entries[] = {
+        {"IDMFile", "ファイル(&F)", "IDMExit", "終了(&E)", &MainWindow::runExitCommand},
+        {"IDMEdit", "編集(&E)", "IDMPreview", "プレビュー更新(&P)",
+         &MainWindow::runPreviewCommand},
+        {"IDMEdit", "編集(&E)", "IDMSource", "ソース作成(&S)", &MainWindow::runSourceCommand},
+        {"IDMHelp", "ヘルプ(&H)", "IDMVersion", "バージョン(&V)",
+         &MainWindow::runVersionCommand},
+    };
+    QMenu* menu = nullptr;
+    for (const Entry& entry : entries) {
+        if (menu == nullptr || menu->objectName() != ToQString(entry.menu)) {
+            menu = menuBar()->addMenu(ToQString(entry.menuCaption));
+            menu->setObjectName(ToQString(entry.menu));
+        }
+        QAction* action = menu->addAction(ToQString(entry.actionCaption));
+        action->setObjectName(ToQString(entry.action));
+        connect(action, &QAction::triggered, this, entry.run);
+    }
+}
+
+void MainWindow::buildPages() {
+    // Positions on a page count from the container's top; the page itself
+    // begins under the tab strip.
+    for (const PageSpec& spec : Pages) {
+        QWidget* page = tabs_->addPage(ToQString(spec.caption));
+        page->setObjectName(QStringLiteral("SSTab1_Page(%1)").arg(tabs_->count() - 1));
+        BuildControls(page, spec.controls, -1, 0, -TabStripHeight);
+    }
+
+    browser_ = new QWebEngineView(tabs_->page(PreviewTab));
+    browser_->setObjectName(QStringLiteral("WebBrowser1"));
+    browser_->setGeometry(PxRect(120, 360 - TabStripHeight, 6615, 4095));
+    // A missing page shows as an empty page, not as the engine's error page.
+    browser_->settings()->setAttribute(QWebEngineSettings::ErrorPageEnabled, false);
+
+    QWidget* sourcePage = tabs_->page(SourceTab);
+    source_ = new QPlainTextEdit(sourcePage);
+    source_->setObjectName(QStringLiteral("T_Source"));
+    source_->setGeometry(PxRect(120, 360 - TabStripHeight, 6615, 3735));
+    source_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    source_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // A block taller than the box can still be read to its end.
+    source_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    auto* note = new QLabel(
+        QStringLiteral("※ここに表示されたソースをHTMLファイルの<HEAD>～</HEAD>の間に入れて下さい。"),
+        sourcePage);
+    note->setObjectName(QStringLiteral("Lbl_Source"));
+    note->setTextFormat(Qt::PlainText);
+    note->setGeometry(PxRect(120, 4200 - TabStripHeight, 6615, 255));
+}
+
+void MainWindow::buildButtons(QWidget* client) {
+    const std::array<void (MainWindow::*)(), 3> commands{
+        &MainWindow::runPreviewCommand, &MainWindow::runSourceCommand,
+        &MainWindow::runExitCommand};
+    for (std::size_t i = 0; i < commands.size(); ++i) {
+        const ButtonSpec& spec = Buttons[i];
+        auto* button = new QPushButton(ToQString(spec.caption), client);
+        button->setObjectName(ToQString(spec.name));
+        button->setGeometry(PxRect(spec.x, ButtonTop, spec.width, ButtonHeight));
+        button->setAutoDefault(false);
+        connect(button, &QPushButton::clicked, this, commands[i]);
+    }
+}
+
+void MainWindow::connectRules() {
+    for (const OptionRule& rule : OptionRules) {
+        for (int i = 0; i < rule.choices; ++i) {
+            auto* option =
+                FindControlAs<QRadioButton>(*this, ControlName(rule.group, i));
+            connect(option, &QRadioButton::toggled, this, [this, rule, i](bool checked) {
+                if (checked) rule.apply(*this, i);
+            });
+        }
+    }
+    connect(FindControlAs<QLineEdit>(*this, "BG_T_Image"), &QLineEdit::textChanged, this,
+            [this](const QString& text) { ApplyImageRule(*this, text); });
+}
+
+void MainWindow::connectPickers() {
+    for (const PickerFamily& family : PickerFamilies) {
+        const int count = family.count == 0 ? 1 : family.count;
+        for (int i = 0; i < count; ++i) {
+            const int index = family.count == 0 ? -1 : i;
+            auto* swatch = FindControlAs<ColourSwatch>(*this, ControlName(family.swatch, index));
+            auto* field = FindControlAs<QLineEdit>(*this, ControlName(family.field, index));
+            connect(swatch, &ColourSwatch::clicked, this,
+                    [this, swatch, field] { pickColour(*swatch, *field); });
+        }
+    }
+}
+
+void MainWindow::load() {
+    FillLists(*this);
+    // The page of the last preview, of this run or an earlier one.
+    const QString page = PagePath();
+    if (QFileInfo::exists(page)) {
+        browser_->load(QUrl::fromLocalFile(page));
+    } else {
+        browser_->setHtml(QString());
+    }
+}
+
+void MainWindow::runSourceCommand() {
+    QMessageBox question(QMessageBox::Question, QStringLiteral("改行の確認"),
+                         QStringLiteral("各属性ごとに改行を入れますか？"),
+                         QMessageBox::Yes | QMessageBox::No, this);
+    question.setDefaultButton(QMessageBox::Yes);
+    const bool expanded = question.exec() == QMessageBox::Yes;
+    showSourceBlock(expanded ? LayoutMode::Expanded : LayoutMode::Compact);
+}
+
+void MainWindow::showSourceBlock(LayoutMode layout) {
+    const std::string block = BuildStyleBlock(ReadSettings(*this), layout, false);
+    // The text box ends lines with LF; a CR would make an extra empty line.
+    QString text = QString::fromStdString(block);
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    source_->setPlainText(text);
+    tabs_->setCurrentIndex(SourceTab);
+}
+
+void MainWindow::runPreviewCommand() {
+    const PreviewResult result = WritePreviewPage(ReadSettings(*this));
+    if (!result.ok()) {
+        QMessageBox::warning(this, QStringLiteral("プレビュー更新"), result.message());
+        return;
+    }
+    showPreviewPage();
+    tabs_->setCurrentIndex(PreviewTab);
+}
+
+void MainWindow::showPreviewPage() {
+    const QUrl page = QUrl::fromLocalFile(PagePath());
+    // The same address again would keep the former content: reload it
+    // instead, past any cache.
+    if (browser_->url() == page) {
+        browser_->page()->triggerAction(QWebEnginePage::ReloadAndBypassCache);
+    } else {
+        browser_->load(page);
+    }
+}
+
+void MainWindow::runVersionCommand() {
+    AboutBox about(this);
+    about.exec();
+}
+
+void MainWindow::runExitCommand() { emit exitRequested(); }
+
+void MainWindow::pickColour(ColourSwatch& swatch, QLineEdit& field) {
+    // The dialog starts from the colour it last had, whichever swatch that was.
+    if (colourDialog_->exec() != QDialog::Accepted) return;
+    const QColor colour = colourDialog_->selectedColor().toRgb();
+    swatch.setColour(QColor(colour.red(), colour.green(), colour.blue()));
+    field.setText(QString::fromStdString(FormatHtmlColour(ColourValue(colour))));
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+    event->accept();
+    emit exitRequested();
+}
+
+}  // namespace tavisko::ui

@@ -1,0 +1,149 @@
+#include "ui/settings_controls.h"
+
+#include <span>
+#include <string>
+#include <string_view>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QRadioButton>
+
+#include "style/settings_fields.h"
+#include "style/vocabularies.h"
+#include "ui/control_lookup.h"
+#include "ui/form_layout.h"
+
+namespace tavisko::ui {
+namespace {
+
+QString ToQString(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+std::string MemberName(const SettingsField& field, int index) {
+    return ControlName(field.name, field.isRow ? index : -1);
+}
+
+std::string ReadText(const QWidget& form, const std::string& name) {
+    QWidget* control = FindControl(form, name);
+    if (auto* list = qobject_cast<QComboBox*>(control)) return list->currentText().toStdString();
+    return FindControlAs<QLineEdit>(form, name)->text().toStdString();
+}
+
+void WriteText(QWidget& form, const std::string& name, const std::string& text) {
+    QWidget* control = FindControl(form, name);
+    if (auto* list = qobject_cast<QComboBox*>(control)) {
+        list->setEditText(QString::fromStdString(text));
+        return;
+    }
+    FindControlAs<QLineEdit>(form, name)->setText(QString::fromStdString(text));
+}
+
+// Which vocabulary each list field offers.
+struct ListVocabulary {
+    std::string_view field;
+    std::span<const std::string_view> entries;
+};
+constexpr ListVocabulary ListVocabularies[] = {
+    {"T_Cmb_Font", FontNames},
+    {"T_Cmb_FontSize1", FontSizes},
+    {"T_Cmb_FontSize2", LengthUnits},
+    {"Ta_Cmb_Width1", SmallNumbers},
+    {"Ta_Cmb_Width2", LengthUnits},
+    {"Ta_Cmb_Style", BorderStyleNames},
+    {"Ta_Cmb_Margin1", SmallNumbers},
+    {"Ta_Cmb_Margin2", LengthUnits},
+    {"Ta_Cmb_Padding1", SmallNumbers},
+    {"Ta_Cmb_Padding2", LengthUnits},
+    {"Oth_Cmb_Margin1", SmallNumbers},
+    {"Oth_Cmb_Margin2", LengthUnits},
+    {"Oth_Cmb_BWidth1", SmallNumbers},
+    {"Oth_Cmb_BWidth2", LengthUnits},
+    {"Oth_Cmb_BStyle", BodyBorderStyleNames},
+    {"Oth_Cmb_LSpase1", SmallNumbers},
+    {"Oth_Cmb_LSpase2", LengthUnits},
+    {"Oth_Cmb_Mouse", CursorNames},
+    {"Oth_Cmb_LinkZure1", SmallNumbers},
+    {"Oth_Cmb_LinkZure2", LengthUnits},
+};
+
+}  // namespace
+
+StyleSettings ReadSettings(const QWidget& form) {
+    StyleSettings settings;
+    for (const SettingsField& field : SettingsFields) {
+        switch (field.kind) {
+            case FieldKind::Text: {
+                std::span<std::string> texts = field.Texts(settings);
+                for (int i = 0; i < field.size; ++i) {
+                    texts[static_cast<std::size_t>(i)] = ReadText(form, MemberName(field, i));
+                }
+                break;
+            }
+            case FieldKind::Check: {
+                std::span<bool> checks = field.Checks(settings);
+                for (int i = 0; i < field.size; ++i) {
+                    checks[static_cast<std::size_t>(i)] =
+                        FindControlAs<QCheckBox>(form, MemberName(field, i))->isChecked();
+                }
+                break;
+            }
+            case FieldKind::Option:
+                for (int choice = 0; choice < field.choices; ++choice) {
+                    const std::string name = ControlName(field.name, choice);
+                    if (FindControlAs<QRadioButton>(form, name)->isChecked()) {
+                        field.Option(settings) = choice;
+                    }
+                }
+                break;
+        }
+    }
+    return settings;
+}
+
+void WriteSettings(QWidget& form, const StyleSettings& settings) {
+    // The field table hands out mutable views; the copy keeps settings const.
+    StyleSettings source = settings;
+    for (const SettingsField& field : SettingsFields) {
+        switch (field.kind) {
+            case FieldKind::Text: {
+                std::span<std::string> texts = field.Texts(source);
+                for (int i = 0; i < field.size; ++i) {
+                    WriteText(form, MemberName(field, i), texts[static_cast<std::size_t>(i)]);
+                }
+                break;
+            }
+            case FieldKind::Check: {
+                std::span<bool> checks = field.Checks(source);
+                for (int i = 0; i < field.size; ++i) {
+                    FindControlAs<QCheckBox>(form, MemberName(field, i))
+                        ->setChecked(checks[static_cast<std::size_t>(i)]);
+                }
+                break;
+            }
+            case FieldKind::Option: {
+                const std::string name = ControlName(field.name, field.Option(source));
+                FindControlAs<QRadioButton>(form, name)->setChecked(true);
+                break;
+            }
+        }
+    }
+}
+
+void FillLists(QWidget& form) {
+    for (const ListVocabulary& list : ListVocabularies) {
+        const SettingsField* field = FindSettingsField(list.field);
+        for (int i = 0; i < field->size; ++i) {
+            auto* box = FindControlAs<QComboBox>(form, MemberName(*field, i));
+            const QString shown = box->currentText();
+            for (std::string_view entry : list.entries) box->addItem(ToQString(entry));
+            // Adding to an empty list selects its first entry; the field
+            // keeps the text it had instead.
+            box->setCurrentIndex(-1);
+            box->setEditText(shown);
+        }
+    }
+}
+
+}  // namespace tavisko::ui

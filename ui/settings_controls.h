@@ -1,0 +1,25 @@
+// Moving a StyleSettings record in and out of the main window's controls.
+// Every field goes to and from the control of the same name: a text field
+// to a line edit or an editable list, a check to a check box, an option to
+// the option buttons Name(0) .. Name(choices - 1). Enabled states play no
+// part: a disabled control is read and written like any other.
+#pragma once
+
+#include <QWidget>
+
+#include "style/style_settings.h"
+
+namespace tavisko::ui {
+
+// A fresh record of what the controls under form hold now.
+StyleSettings ReadSettings(const QWidget& form);
+
+// Puts every field of settings into its control. Used to give the window its
+// start values, which are those of a default record.
+void WriteSettings(QWidget& form, const StyleSettings& settings);
+
+// Appends to every drop-down list its vocabulary, in order, leaving the
+// text that the list shows as it was.
+void FillLists(QWidget& form);
+
+}  // namespace tavisko::ui
