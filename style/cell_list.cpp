@@ -1,22 +1,16 @@
 #include "style/cell_list.h"
 
-#include <cassert>
+#include <algorithm>
+#include <cstring>
 
 namespace tavisko {
 
-Cell::Cell(CellRole role, std::initializer_list<std::string_view> pieces) : role_(role) {
-    assert(pieces.size() <= kMaxPieces);
-    for (std::string_view piece : pieces) pieces_[count_++] = piece;
-}
-
-std::string Cell::Text() const {
-    std::string text;
-    AppendTo(text);
-    return text;
-}
-
-void Cell::AppendTo(std::string& out) const {
-    for (unsigned char i = 0; i < count_; ++i) out.append(pieces_[i]);
+void CellTexts::Grow(std::size_t needed) {
+    const std::size_t capacity = std::max(2 * capacity_, needed);
+    auto larger = std::make_unique_for_overwrite<char[]>(capacity);
+    std::memcpy(larger.get(), text_.get(), used_);
+    text_ = std::move(larger);
+    capacity_ = capacity;
 }
 
 bool CellList::HoldsRule() const {
@@ -24,14 +18,6 @@ bool CellList::HoldsRule() const {
         if (cell.role() == CellRole::Selector) return true;
     }
     return false;
-}
-
-Cell Selector(std::string_view text) { return Cell(CellRole::Selector, {text}); }
-
-Cell Close() { return Cell(CellRole::Close, {"}"}); }
-
-Cell Declaration(std::initializer_list<std::string_view> pieces) {
-    return Cell(CellRole::Declaration, pieces);
 }
 
 }  // namespace tavisko

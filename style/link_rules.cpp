@@ -41,79 +41,70 @@ bool StateIsSet(const StyleSettings& s, std::size_t i) {
 
 // "text-decoration : " + the checked words + ";" (no trailing blank); only the
 // first word goes without a leading blank.
-Cell TextDecoration(const StyleSettings& s, std::size_t i) {
-    return Cell(CellRole::Declaration,
-                {"text-decoration : ", s.L_Check_OverLine[i] ? "overline" : "",
+Cell TextDecoration(const StyleSettings& s, CellTexts& texts, std::size_t i) {
+    return texts.Declaration({"text-decoration : ", s.L_Check_OverLine[i] ? "overline" : "",
                  s.L_Check_UnderLine[i] ? " underline" : "",
-                 s.L_Check_CenterLine[i] ? " line-through" : "", ";"});
+                              s.L_Check_CenterLine[i] ? " line-through" : "", ";"});
 }
 
 }  // namespace
 
-CellList AssembleLinkGroup(const StyleSettings& s) {
+CellList AssembleLinkGroup(const StyleSettings& s, CellTexts& texts) {
     CellList links(28);
+    links.Reserve(33);  // room for the hover offsets
     const bool hoverOffsets = AnyHoverOffset(s);
     std::size_t next = 0;
     for (std::size_t i = 0; i < kLinkStates.size(); ++i) {
         const bool offsets = i == kHoverState && hoverOffsets;
         if (!StateIsSet(s, i) && !offsets) continue;
 
-        links[next++] = Selector(kLinkStates[i].selector);
-        if (!s.L_T_Color[i].empty()) links[next] = Declaration({"color : ", s.L_T_Color[i], "; "});
+        links[next++] = texts.Selector(kLinkStates[i].selector);
+        if (!s.L_T_Color[i].empty()) links[next] = texts.Declaration({"color : ", s.L_T_Color[i], "; "});
         ++next;
-        if (s.L_Check_Bold[i]) links[next] = Declaration({"font-weight : bold; "});
+        if (s.L_Check_Bold[i]) links[next] = texts.Declaration({"font-weight : bold; "});
         ++next;
-        if (s.L_Check_Italic[i]) links[next] = Declaration({"font-style : italic; "});
+        if (s.L_Check_Italic[i]) links[next] = texts.Declaration({"font-style : italic; "});
         ++next;
         if (s.L_Check_OverLine[i] || s.L_Check_UnderLine[i] || s.L_Check_CenterLine[i]) {
-            links[next++] = TextDecoration(s, i);
+            links[next++] = TextDecoration(s, texts, i);
         }
         if (!s.L_T_BColor[i].empty()) {
-            links[next] = Declaration({"background-color : ", s.L_T_BColor[i], "; "});
+            links[next] = texts.Declaration({"background-color : ", s.L_T_BColor[i], "; "});
         }
         ++next;
         if (offsets) {
             links.Grow(5);
-            links[next++] = Declaration({"position : relative; "});
+            links[next++] = texts.Declaration({"position : relative; "});
             for (std::size_t k = 0; k < kOffsetProperties.size(); ++k) {
                 if (!s.Oth_Cmb_LinkZure1[k].empty()) {
-                    links[next] = Declaration({kOffsetProperties[k], s.Oth_Cmb_LinkZure1[k],
+                    links[next] = texts.Declaration({kOffsetProperties[k], s.Oth_Cmb_LinkZure1[k],
                                                s.Oth_Cmb_LinkZure2[k], "; "});
                 }
                 ++next;
             }
         }
-        links[next++] = Close();
+        links[next++] = texts.Close();
     }
     return links;
 }
 
-CellList AssembleLinkCursorGroup(const StyleSettings& s) {
+CellList AssembleLinkCursorGroup(const StyleSettings& s, CellTexts& texts) {
     CellList cursor(3);
     // A name that is not in the map makes no rule at all, as for the page cursor.
     const auto value = LookUpKeyword(CursorValues, s.Oth_Cmb_Mouse[1]);
     if (value) {
-        cursor[0] = Selector("A{ ");
-        cursor[1] = Declaration({"cursor : ", *value});
-        cursor[2] = Close();
+        cursor[0] = texts.Selector("A{ ");
+        cursor[1] = texts.Declaration({"cursor : ", *value});
+        cursor[2] = texts.Close();
     }
     return cursor;
 }
 
-void WritePreviewClasses(std::string& out, const CellList& links) {
-    for (const Cell& cell : links) {
-        if (cell.role() != CellRole::Selector) {
-            cell.AppendTo(out);
-            continue;
-        }
-        const std::string text = cell.Text();
-        for (const LinkState& state : kLinkStates) {
-            if (text == state.selector) {
-                out += "\r\n";
-                out += state.previewClass;
-            }
-        }
+std::string_view PreviewClassOf(std::string_view selector) {
+    for (const LinkState& state : kLinkStates) {
+        if (selector == state.selector) return state.previewClass;
     }
+    return {};
 }
 
 }  // namespace tavisko::groups

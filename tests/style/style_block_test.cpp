@@ -6,6 +6,7 @@
 #include <string>
 
 #include "style/style_block.h"
+#include "tests/support/sample_records.h"
 #include "tests/support/text_compare.h"
 
 namespace tavisko {
@@ -357,6 +358,54 @@ TEST(BuildStyleBlock, EqualRecordsGiveEqualBlocks) {
     s.Ta_Cmb_Style = {"実線", "x"};
     const std::string first = BuildStyleBlock(s, LayoutMode::Expanded, true);
     EXPECT_EQ(first, BuildStyleBlock(StyleSettings(s), LayoutMode::Expanded, true));
+}
+
+}  // namespace
+}  // namespace tavisko
+
+namespace tavisko {
+namespace {
+
+// Both layouts hold the same cells in the same order: only line breaks differ.
+TEST(BuildStyleBlock, LayoutsDifferOnlyInLineBreaks) {
+    auto withoutBreaks = [](std::string text) {
+        std::erase(text, '\r');
+        std::erase(text, '\n');
+        return text;
+    };
+    for (const auto& [name, record] : testing::SampleRecords()) {
+        SCOPED_TRACE(name);
+        for (bool preview : {false, true}) {
+            const std::string compact = BuildStyleBlock(record, LayoutMode::Compact, preview);
+            const std::string expanded = BuildStyleBlock(record, LayoutMode::Expanded, preview);
+            EXPECT_EQ(withoutBreaks(compact), withoutBreaks(expanded));
+            EXPECT_TRUE(compact.starts_with("<style type='text/css'>\r\n<!--\r\n"));
+            EXPECT_TRUE(expanded.ends_with("-->\r\n</style>\r\n"));
+        }
+    }
+}
+
+}  // namespace
+}  // namespace tavisko
+
+namespace tavisko {
+namespace {
+
+// Texts far longer than the generator's first buffer come through whole.
+TEST(BuildStyleBlock, LongTexts) {
+    StyleSettings s;
+    const std::string font(10000, 'F');
+    const std::string image(5000, 'i');
+    s.T_Cmb_Font[0] = font;
+    s.BG_T_Image = image;
+    const std::string colour(3000, 'c');
+    const std::string expected =
+        "<style type='text/css'>\r\n<!--\r\nA:link{ color : " + colour + "; }\r\n" +
+        "body{ font-family : " + font + "; background-image : url(" + image +
+        "); background-repeat : repeat; background-attachment : scroll; }\r\n" +
+        "\r\n.link{ color : " + colour + "; }-->\r\n</style>\r\n";
+    s.L_T_Color[0] = colour;
+    EXPECT_TRUE(testing::SameText(expected, BuildStyleBlock(s, LayoutMode::Compact, true)));
 }
 
 }  // namespace
