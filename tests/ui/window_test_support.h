@@ -1,0 +1,52 @@
+// Helpers for driving the main window in tests: finding controls, answering
+// modal boxes, waiting for the web view.
+#pragma once
+
+#include <functional>
+#include <memory>
+
+#include <QApplication>
+#include <QDialog>
+#include <QPoint>
+#include <QString>
+#include <QWidget>
+
+class QWebEngineView;
+
+namespace tavisko::ui::test {
+
+// The control of that name under root, or nullptr.
+template <typename T = QWidget>
+T* Find(const QWidget& root, const QString& name) {
+    return root.findChild<T*>(name);
+}
+
+// Runs action on the next modal window as soon as it is up, from the event
+// loop of whatever exec() shows it. Gives up after timeoutMs.
+void OnNextModal(std::function<void(QWidget&)> action, int timeoutMs = 10000);
+
+// Whether a modal window came up within waitMs; if one did, it is closed
+// with reject() so that the caller is not left blocked in it.
+class ModalWatch {
+public:
+    explicit ModalWatch(int waitMs = 300);
+    bool appeared() const { return *appeared_; }
+
+private:
+    std::shared_ptr<bool> appeared_;
+};
+
+// Runs a script in the view's page and returns its result as text.
+QString RunJavaScript(QWebEngineView& view, const QString& script);
+
+// Waits until the view has finished loading a page (or timeoutMs passed);
+// returns whether a load finished.
+bool WaitForLoad(QWebEngineView& view, const std::function<void()>& trigger,
+                 int timeoutMs = 20000);
+
+// A click with the left mouse button at a point of the window, delivered
+// through the window system's path, so that it reaches whatever control
+// lies there.
+void ClickInWindow(QWidget& window, QPoint position);
+
+}  // namespace tavisko::ui::test
