@@ -65,8 +65,9 @@ AboutBox::AboutBox(QWidget* parent)
     address->setTextMargins(0, 0, 0, 0);
 
     auto* ok = new QPushButton(QStringLiteral("OK"), this);
-    // Enter presses the button only while it has the focus.
-    ok->setAutoDefault(true);
+    // Neither the default nor the cancel button: Enter presses it only while
+    // it has the focus (see keyPressEvent).
+    ok->setAutoDefault(false);
     ok->setDefault(false);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
 
@@ -109,6 +110,11 @@ void AboutBox::showEvent(QShowEvent* event) {
 void AboutBox::keyPressEvent(QKeyEvent* event) {
     // The box has no cancel button: Esc leaves it open.
     if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        event->accept();
+        return;
+    }
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        if (auto* button = qobject_cast<QPushButton*>(focusWidget())) button->click();
         event->accept();
         return;
     }
