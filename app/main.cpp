@@ -27,5 +27,8 @@ int main(int argc, char* argv[]) {
     QObject::connect(&window, &tavisko::ui::MainWindow::exitRequested, &app,
                      &QCoreApplication::quit);
     window.show();
+    // Take the keyboard focus also where no window manager hands it out, so
+    // that the menus' access keys work from the start.
+    window.activateWindow();
     return QApplication::exec();
 }

@@ -1,5 +1,6 @@
 #include "ui/about_box.h"
 
+#include <algorithm>
 #include <array>
 
 #include <QGroupBox>
@@ -35,6 +36,17 @@ constexpr CentredControl CentredControls[] = {
 };
 
 const QString MakerAddress = QStringLiteral("https://www.example.com/orvane/");
+
+// Narrows a label's font where the stand-in face is wider than the designed
+// one, so that its text fits the designed width instead of being cut off.
+void FitTextToWidth(QLabel& label) {
+    QFont font = label.font();
+    const int needed = QFontMetrics(font).horizontalAdvance(label.text()) + 2;
+    if (needed > label.width()) {
+        font.setStretch(std::max(60, 100 * label.width() / needed));
+        label.setFont(font);
+    }
+}
 
 }  // namespace
 
@@ -77,7 +89,10 @@ AboutBox::AboutBox(QWidget* parent)
         widgets[i]->setObjectName(QString::fromLatin1(design.name));
         widgets[i]->setGeometry(PxRect(0, design.top, design.width, design.height));
     }
-    for (QLabel* label : {title, version, maker}) label->setTextFormat(Qt::PlainText);
+    for (QLabel* label : {title, version, maker}) {
+        label->setTextFormat(Qt::PlainText);
+        FitTextToWidth(*label);
+    }
 
     setTabOrder(ok, address);
     ok->setFocus();

@@ -253,7 +253,7 @@ void MainWindow::runSourceCommand() {
                          QStringLiteral("各属性ごとに改行を入れますか？"),
                          QMessageBox::Yes | QMessageBox::No, this);
     question.setDefaultButton(QMessageBox::Yes);
-    const bool expanded = question.exec() == QMessageBox::Yes;
+    const bool expanded = execModal(question) == QMessageBox::Yes;
     showSourceBlock(expanded ? LayoutMode::Expanded : LayoutMode::Compact);
 }
 
@@ -269,7 +269,9 @@ void MainWindow::showSourceBlock(LayoutMode layout) {
 void MainWindow::runPreviewCommand() {
     const PreviewResult result = WritePreviewPage(ReadSettings(*this));
     if (!result.ok()) {
-        QMessageBox::warning(this, QStringLiteral("プレビュー更新"), result.message());
+        QMessageBox failure(QMessageBox::Warning, QStringLiteral("プレビュー更新"),
+                            result.message(), QMessageBox::Ok, this);
+        execModal(failure);
         return;
     }
     showPreviewPage();
@@ -289,17 +291,25 @@ void MainWindow::showPreviewPage() {
 
 void MainWindow::runVersionCommand() {
     AboutBox about(this);
-    about.exec();
+    execModal(about);
 }
 
 void MainWindow::runExitCommand() { emit exitRequested(); }
 
 void MainWindow::pickColour(ColourSwatch& swatch, QLineEdit& field) {
     // The dialog starts from the colour it last had, whichever swatch that was.
-    if (colourDialog_->exec() != QDialog::Accepted) return;
+    if (execModal(*colourDialog_) != QDialog::Accepted) return;
     const QColor colour = colourDialog_->selectedColor().toRgb();
     swatch.setColour(QColor(colour.red(), colour.green(), colour.blue()));
     field.setText(QString::fromStdString(FormatHtmlColour(ColourValue(colour))));
+}
+
+int MainWindow::execModal(QDialog& dialog) {
+    const int result = dialog.exec();
+    // Take the keyboard focus back, also where no window manager returns it,
+    // so that the menus' access keys keep working.
+    activateWindow();
+    return result;
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {

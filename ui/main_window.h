@@ -8,6 +8,7 @@
 #include "style/style_block.h"
 
 class QColorDialog;
+class QDialog;
 class QLineEdit;
 class QPlainTextEdit;
 class QWebEngineView;
@@ -62,6 +63,7 @@ private:
     void connectPickers();
     void load();
     void showPreviewPage();
+    int execModal(QDialog& dialog);
 
     TabContainer* tabs_ = nullptr;
     QWebEngineView* browser_ = nullptr;
