@@ -1,10 +1,9 @@
 // Start-up: the application object, the main window and the event loop.
 #include <unistd.h>
 
-#include <cstdio>
-
 #include <QApplication>
 #include <QIcon>
+#include <cstdio>
 
 #include "ui/main_window.h"
 
@@ -12,8 +11,7 @@ int main(int argc, char* argv[]) {
     // Chromium, behind the web view, cannot use its sandbox as root.
     if (geteuid() == 0 && !qEnvironmentVariableIsSet("QTWEBENGINE_DISABLE_SANDBOX")) {
         qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
-        std::fputs("tavisko: running as root, so the web view's sandbox is switched off\n",
-                   stderr);
+        std::fputs("tavisko: running as root, so the web view's sandbox is switched off\n", stderr);
     }
     // The web view shares OpenGL contexts with the widgets.
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);

@@ -1,14 +1,13 @@
 #include "ui/about_box.h"
 
-#include <algorithm>
-#include <array>
-
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <algorithm>
+#include <array>
 
 #include "ui/fonts.h"
 #include "ui/twips.h"
@@ -28,11 +27,8 @@ struct CentredControl {
     int height;
 };
 constexpr CentredControl CentredControls[] = {
-    {"Label1", 120, 1600, 495},
-    {"Label2", 600, 855, 255},
-    {"Label3", 1080, 555, 255},
-    {"Text1", 1285, 2775, 200},
-    {"Command1", 1680, 1400, 375},
+    {"Label1", 120, 1600, 495}, {"Label2", 600, 855, 255},     {"Label3", 1080, 555, 255},
+    {"Text1", 1285, 2775, 200}, {"Command1", 1680, 1400, 375},
 };
 
 const QString MakerAddress = QStringLiteral("https://www.example.com/orvane/");
@@ -103,7 +99,9 @@ AboutBox::AboutBox(QWidget* parent)
     }
 }
 
-int AboutBox::CentredLeft(int outerWidth, int width) { return outerWidth / 2 - width / 2; }
+int AboutBox::CentredLeft(int outerWidth, int width) {
+    return outerWidth / 2 - width / 2;
+}
 
 void AboutBox::centreControls(int outerWidthTwips) {
     for (const CentredControl& design : CentredControls) {

@@ -13,7 +13,9 @@ ColourSwatch::ColourSwatch(QWidget* parent) : QLabel(parent) {
     setToolTip(QStringLiteral("色選択"));
 }
 
-QColor ColourSwatch::colour() const { return palette().color(QPalette::Window); }
+QColor ColourSwatch::colour() const {
+    return palette().color(QPalette::Window);
+}
 
 void ColourSwatch::setColour(const QColor& colour) {
     QPalette swatchPalette = palette();

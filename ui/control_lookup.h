@@ -1,10 +1,9 @@
 // Finding a control of the main window by its name.
 #pragma once
 
-#include <string_view>
-
 #include <QString>
 #include <QWidget>
+#include <string_view>
 
 namespace tavisko::ui {
 

@@ -1,10 +1,9 @@
 #include "ui/control_rules.h"
 
+#include <QGroupBox>
 #include <array>
 #include <span>
 #include <string_view>
-
-#include <QGroupBox>
 
 #include "ui/control_lookup.h"
 
@@ -13,7 +12,7 @@ namespace {
 
 // Each list is in the order in which its rule sets the controls.
 constexpr std::string_view BorderControls[] = {
-    "Oth_Lbl_BColor", "Oth_T_Color",     "Oth_Lbl_ColorSelect", "Oth_Lbl_BWidth",
+    "Oth_Lbl_BColor",  "Oth_T_Color",     "Oth_Lbl_ColorSelect", "Oth_Lbl_BWidth",
     "Oth_Cmb_BWidth1", "Oth_Cmb_BWidth2", "Oth_Lbl_BStyle",      "Oth_Cmb_BStyle",
 };
 
@@ -32,21 +31,17 @@ constexpr std::array<bool, 4> AnyPosition{false, true, true, true};
 constexpr std::array<bool, 4> Horizontal{false, false, true, true};
 constexpr std::array<bool, 4> Vertical{false, true, false, true};
 constexpr ArrangementTarget ArrangementControls[] = {
-    {"BG_Lbl_ImgSet2", AnyPosition},
-    {"BG_Lbl_ImgSet2Side", Horizontal},
-    {"BG_Lbl_ImgSet2Length", Vertical},
-    {"BG_Op_ImgSet2Side(0)", Horizontal},
-    {"BG_Op_ImgSet2Side(1)", Horizontal},
-    {"BG_Op_ImgSet2Side(2)", Horizontal},
-    {"BG_Op_ImgSet2Length(0)", Vertical},
-    {"BG_Op_ImgSet2Length(1)", Vertical},
+    {"BG_Lbl_ImgSet2", AnyPosition},      {"BG_Lbl_ImgSet2Side", Horizontal},
+    {"BG_Lbl_ImgSet2Length", Vertical},   {"BG_Op_ImgSet2Side(0)", Horizontal},
+    {"BG_Op_ImgSet2Side(1)", Horizontal}, {"BG_Op_ImgSet2Side(2)", Horizontal},
+    {"BG_Op_ImgSet2Length(0)", Vertical}, {"BG_Op_ImgSet2Length(1)", Vertical},
     {"BG_Op_ImgSet2Length(2)", Vertical},
 };
 
 constexpr std::string_view TableTextControls[] = {
-    "Frame_T_Table",     "T_Lbl_Font(1)",      "T_Lbl_FontSize(1)", "T_Lbl_Color(1)",
-    "T_Lbl_At(1)",       "T_Cmb_Font(1)",      "T_Cmb_FontSize1(1)", "T_Cmb_FontSize2(1)",
-    "T_T_Color(1)",      "T_Lbl_ColorSelect(1)", "T_Check_Bold(1)",  "T_Check_Italic(1)",
+    "Frame_T_Table", "T_Lbl_Font(1)",        "T_Lbl_FontSize(1)",  "T_Lbl_Color(1)",
+    "T_Lbl_At(1)",   "T_Cmb_Font(1)",        "T_Cmb_FontSize1(1)", "T_Cmb_FontSize2(1)",
+    "T_T_Color(1)",  "T_Lbl_ColorSelect(1)", "T_Check_Bold(1)",    "T_Check_Italic(1)",
 };
 
 void SetEnabled(QWidget& form, std::span<const std::string_view> controls, bool enabled) {
@@ -55,7 +50,9 @@ void SetEnabled(QWidget& form, std::span<const std::string_view> controls, bool 
 
 }  // namespace
 
-void ApplyBorderRule(QWidget& form, int index) { SetEnabled(form, BorderControls, index == 1); }
+void ApplyBorderRule(QWidget& form, int index) {
+    SetEnabled(form, BorderControls, index == 1);
+}
 
 void ApplyImageRule(QWidget& form, const QString& imageText) {
     SetEnabled(form, ImageControls, !imageText.isEmpty());

@@ -11,12 +11,12 @@
 namespace tavisko::ui {
 
 enum class ControlKind {
-    Frame,         // a captioned frame holding other controls
-    Panel,         // a borderless panel that makes its option buttons a group
-    Label,         // a caption
-    Swatch,        // a clickable colour label beside a colour field
-    TextBox,       // a single-line text field
-    ComboBox,      // an editable drop-down list
+    Frame,     // a captioned frame holding other controls
+    Panel,     // a borderless panel that makes its option buttons a group
+    Label,     // a caption
+    Swatch,    // a clickable colour label beside a colour field
+    TextBox,   // a single-line text field
+    ComboBox,  // an editable drop-down list
     CheckBox,
     OptionButton,
 };
@@ -25,7 +25,7 @@ enum class ControlKind {
 // the row index of its frame in place of the i. Positions count from the top
 // left corner of the parent: the tab container for the top level of a page,
 // the frame or panel otherwise.
-struct ControlSpec {
+struct ControlDesign {
     ControlKind kind;
     std::string_view name;
     std::string_view caption;
@@ -35,7 +35,7 @@ struct ControlSpec {
     int height;
     // Frames and panels: their content, repeated for rows firstRow ..
     // firstRow + rowCount - 1, each rowStep twips below the one before.
-    std::span<const ControlSpec> children{};
+    std::span<const ControlDesign> children{};
     int firstRow = -1;  // -1: the frame passes on the row index it got itself
     int rowCount = 1;
     int rowStep = 0;
@@ -43,14 +43,14 @@ struct ControlSpec {
     std::span<const std::string_view> rowCaptions{};
 };
 
-struct PageSpec {
+struct PageDesign {
     std::string_view caption;
-    std::span<const ControlSpec> controls;
+    std::span<const ControlDesign> controls;
 };
 
 // The tab pages of SSTab1 in order; the Preview and Source pages hold
 // widgets of their own and are empty here.
-extern const std::array<PageSpec, 8> Pages;
+extern const std::array<PageDesign, 8> Pages;
 
 // Controls that the form disables from the start.
 extern const std::span<const std::string_view> StartDisabledControls;

@@ -1,10 +1,5 @@
 #include "ui/main_window.h"
 
-#include <array>
-#include <cstdint>
-#include <string>
-#include <string_view>
-
 #include <QCloseEvent>
 #include <QColorDialog>
 #include <QFileInfo>
@@ -20,6 +15,10 @@
 #include <QWebEnginePage>
 #include <QWebEngineSettings>
 #include <QWebEngineView>
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
 
 #include "preview/preview_page.h"
 #include "style/html_colour.h"
@@ -44,7 +43,7 @@ constexpr int TabTop = 120;
 constexpr int TabHeight = 4575;
 constexpr int TabStripHeight = 360;
 
-struct ButtonSpec {
+struct ButtonDesign {
     std::string_view name;
     std::string_view caption;
     int x;
@@ -52,7 +51,7 @@ struct ButtonSpec {
 };
 constexpr int ButtonTop = 4800;
 constexpr int ButtonHeight = 375;
-constexpr ButtonSpec Buttons[] = {
+constexpr ButtonDesign Buttons[] = {
     {"Web_Cmd_View", "プレビュー更新", 1320, 1335},
     {"Cmd_Source", "ソース作成", 2880, 1095},
     {"Cmd_End", "終了", 4200, 1095},
@@ -78,14 +77,10 @@ struct PickerFamily {
     int count;
 };
 constexpr PickerFamily PickerFamilies[] = {
-    {"T_Lbl_ColorSelect", "T_T_Color", 2},
-    {"L_Lbl_ColorSelect", "L_T_Color", 4},
-    {"L_Lbl_BColorSelect", "L_T_BColor", 4},
-    {"Ta_Lbl_ColorSelect", "Ta_T_Color", 2},
-    {"Ta_Lbl_BColorSelect", "Ta_T_BColor", 2},
-    {"BG_Lbl_ColorSelect", "BG_T_Color", 0},
-    {"Bar_Lbl_ColorSelect", "Bar_T_Color", 8},
-    {"Oth_Lbl_ColorSelect", "Oth_T_Color", 0},
+    {"T_Lbl_ColorSelect", "T_T_Color", 2},     {"L_Lbl_ColorSelect", "L_T_Color", 4},
+    {"L_Lbl_BColorSelect", "L_T_BColor", 4},   {"Ta_Lbl_ColorSelect", "Ta_T_Color", 2},
+    {"Ta_Lbl_BColorSelect", "Ta_T_BColor", 2}, {"BG_Lbl_ColorSelect", "BG_T_Color", 0},
+    {"Bar_Lbl_ColorSelect", "Bar_T_Color", 8}, {"Oth_Lbl_ColorSelect", "Oth_T_Color", 0},
 };
 
 QString ToQString(std::string_view text) {
@@ -147,11 +142,9 @@ void MainWindow::buildMenus() {
     };
     const Entry entries[] = {
         {"IDMFile", "ファイル(&F)", "IDMExit", "終了(&E)", &MainWindow::runExitCommand},
-        {"IDMEdit", "編集(&E)", "IDMPreview", "プレビュー更新(&P)",
-         &MainWindow::runPreviewCommand},
+        {"IDMEdit", "編集(&E)", "IDMPreview", "プレビュー更新(&P)", &MainWindow::runPreviewCommand},
         {"IDMEdit", "編集(&E)", "IDMSource", "ソース作成(&S)", &MainWindow::runSourceCommand},
-        {"IDMHelp", "ヘルプ(&H)", "IDMVersion", "バージョン(&V)",
-         &MainWindow::runVersionCommand},
+        {"IDMHelp", "ヘルプ(&H)", "IDMVersion", "バージョン(&V)", &MainWindow::runVersionCommand},
     };
     QMenu* menu = nullptr;
     for (const Entry& entry : entries) {
@@ -168,10 +161,10 @@ void MainWindow::buildMenus() {
 void MainWindow::buildPages() {
     // Positions on a page count from the container's top; the page itself
     // begins under the tab strip.
-    for (const PageSpec& spec : Pages) {
-        QWidget* page = tabs_->addPage(ToQString(spec.caption));
+    for (const PageDesign& design : Pages) {
+        QWidget* page = tabs_->addPage(ToQString(design.caption));
         page->setObjectName(QStringLiteral("SSTab1_Page(%1)").arg(tabs_->count() - 1));
-        BuildControls(page, spec.controls, -1, 0, -TabStripHeight);
+        BuildControls(page, design.controls, -1, 0, -TabStripHeight);
     }
 
     browser_ = new QWebEngineView(tabs_->page(PreviewTab));
@@ -189,7 +182,8 @@ void MainWindow::buildPages() {
     // A block taller than the box can still be read to its end.
     source_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     auto* note = new QLabel(
-        QStringLiteral("※ここに表示されたソースをHTMLファイルの<HEAD>～</HEAD>の間に入れて下さい。"),
+        QStringLiteral(
+            "※ここに表示されたソースをHTMLファイルの<HEAD>～</HEAD>の間に入れて下さい。"),
         sourcePage);
     note->setObjectName(QStringLiteral("Lbl_Source"));
     note->setTextFormat(Qt::PlainText);
@@ -198,13 +192,12 @@ void MainWindow::buildPages() {
 
 void MainWindow::buildButtons(QWidget* client) {
     const std::array<void (MainWindow::*)(), 3> commands{
-        &MainWindow::runPreviewCommand, &MainWindow::runSourceCommand,
-        &MainWindow::runExitCommand};
+        &MainWindow::runPreviewCommand, &MainWindow::runSourceCommand, &MainWindow::runExitCommand};
     for (std::size_t i = 0; i < commands.size(); ++i) {
-        const ButtonSpec& spec = Buttons[i];
-        auto* button = new QPushButton(ToQString(spec.caption), client);
-        button->setObjectName(ToQString(spec.name));
-        button->setGeometry(PxRect(spec.x, ButtonTop, spec.width, ButtonHeight));
+        const ButtonDesign& design = Buttons[i];
+        auto* button = new QPushButton(ToQString(design.caption), client);
+        button->setObjectName(ToQString(design.name));
+        button->setGeometry(PxRect(design.x, ButtonTop, design.width, ButtonHeight));
         button->setAutoDefault(false);
         connect(button, &QPushButton::clicked, this, commands[i]);
     }
@@ -213,8 +206,7 @@ void MainWindow::buildButtons(QWidget* client) {
 void MainWindow::connectRules() {
     for (const OptionRule& rule : OptionRules) {
         for (int i = 0; i < rule.choices; ++i) {
-            auto* option =
-                FindControlAs<QRadioButton>(*this, ControlName(rule.group, i));
+            auto* option = FindControlAs<QRadioButton>(*this, ControlName(rule.group, i));
             connect(option, &QRadioButton::toggled, this, [this, rule, i](bool checked) {
                 if (checked) rule.apply(*this, i);
             });
@@ -294,7 +286,9 @@ void MainWindow::runVersionCommand() {
     execModal(about);
 }
 
-void MainWindow::runExitCommand() { emit exitRequested(); }
+void MainWindow::runExitCommand() {
+    emit exitRequested();
+}
 
 void MainWindow::pickColour(ColourSwatch& swatch, QLineEdit& field) {
     // The dialog starts from the colour it last had, whichever swatch that was.

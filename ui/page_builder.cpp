@@ -23,11 +23,11 @@ QString ResolveName(std::string_view name, int row) {
     return QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
 }
 
-QString Caption(const ControlSpec& spec, int row) {
-    std::string_view caption = spec.caption;
-    if (!spec.rowCaptions.empty() && row >= 0 &&
-        static_cast<std::size_t>(row) < spec.rowCaptions.size()) {
-        caption = spec.rowCaptions[static_cast<std::size_t>(row)];
+QString Caption(const ControlDesign& design, int row) {
+    std::string_view caption = design.caption;
+    if (!design.rowCaptions.empty() && row >= 0 &&
+        static_cast<std::size_t>(row) < design.rowCaptions.size()) {
+        caption = design.rowCaptions[static_cast<std::size_t>(row)];
     }
     return QString::fromUtf8(caption.data(), static_cast<qsizetype>(caption.size()));
 }
@@ -43,50 +43,50 @@ QComboBox* CreateList(QWidget* parent) {
     return list;
 }
 
-QWidget* CreateWidget(const ControlSpec& spec, int row, QWidget* parent) {
-    const QString caption = Caption(spec, row);
-    switch (spec.kind) {
-        case ControlKind::Frame:
-            return new QGroupBox(caption, parent);
-        case ControlKind::Panel:
-            return new QWidget(parent);
-        case ControlKind::Label: {
-            auto* label = new QLabel(caption, parent);
-            label->setTextFormat(Qt::PlainText);
-            // Only the multi-line note is taller than one row.
-            label->setWordWrap(spec.height > 300);
-            label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-            return label;
-        }
-        case ControlKind::Swatch:
-            return new ColourSwatch(parent);
-        case ControlKind::TextBox:
-            return new QLineEdit(parent);
-        case ControlKind::ComboBox:
-            return CreateList(parent);
-        case ControlKind::CheckBox:
-            return new QCheckBox(caption, parent);
-        case ControlKind::OptionButton:
-            return new QRadioButton(caption, parent);
+QWidget* CreateWidget(const ControlDesign& design, int row, QWidget* parent) {
+    const QString caption = Caption(design, row);
+    switch (design.kind) {
+    case ControlKind::Frame:
+        return new QGroupBox(caption, parent);
+    case ControlKind::Panel:
+        return new QWidget(parent);
+    case ControlKind::Label: {
+        auto* label = new QLabel(caption, parent);
+        label->setTextFormat(Qt::PlainText);
+        // Only the multi-line note is taller than one row.
+        label->setWordWrap(design.height > 300);
+        label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        return label;
+    }
+    case ControlKind::Swatch:
+        return new ColourSwatch(parent);
+    case ControlKind::TextBox:
+        return new QLineEdit(parent);
+    case ControlKind::ComboBox:
+        return CreateList(parent);
+    case ControlKind::CheckBox:
+        return new QCheckBox(caption, parent);
+    case ControlKind::OptionButton:
+        return new QRadioButton(caption, parent);
     }
     return nullptr;
 }
 
 }  // namespace
 
-void BuildControls(QWidget* parent, std::span<const ControlSpec> specs, int row, int dx,
+void BuildControls(QWidget* parent, std::span<const ControlDesign> designs, int row, int dx,
                    int dy) {
-    for (const ControlSpec& spec : specs) {
-        QWidget* widget = CreateWidget(spec, row, parent);
-        widget->setObjectName(ResolveName(spec.name, row));
-        widget->setGeometry(PxRect(spec.x + dx, spec.y + dy, spec.width, spec.height));
-        if (spec.children.empty()) continue;
-        if (spec.firstRow < 0) {
-            BuildControls(widget, spec.children, row);
+    for (const ControlDesign& design : designs) {
+        QWidget* widget = CreateWidget(design, row, parent);
+        widget->setObjectName(ResolveName(design.name, row));
+        widget->setGeometry(PxRect(design.x + dx, design.y + dy, design.width, design.height));
+        if (design.children.empty()) continue;
+        if (design.firstRow < 0) {
+            BuildControls(widget, design.children, row);
             continue;
         }
-        for (int i = 0; i < spec.rowCount; ++i) {
-            BuildControls(widget, spec.children, spec.firstRow + i, 0, i * spec.rowStep);
+        for (int i = 0; i < design.rowCount; ++i) {
+            BuildControls(widget, design.children, design.firstRow + i, 0, i * design.rowStep);
         }
     }
 }

@@ -1,13 +1,12 @@
 #include "ui/settings_controls.h"
 
-#include <span>
-#include <string>
-#include <string_view>
-
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <span>
+#include <string>
+#include <string_view>
 
 #include "style/settings_fields.h"
 #include "style/vocabularies.h"
@@ -74,29 +73,29 @@ StyleSettings ReadSettings(const QWidget& form) {
     StyleSettings settings;
     for (const SettingsField& field : SettingsFields) {
         switch (field.kind) {
-            case FieldKind::Text: {
-                std::span<std::string> texts = field.Texts(settings);
-                for (int i = 0; i < field.size; ++i) {
-                    texts[static_cast<std::size_t>(i)] = ReadText(form, MemberName(field, i));
-                }
-                break;
+        case FieldKind::Text: {
+            std::span<std::string> texts = field.Texts(settings);
+            for (int i = 0; i < field.size; ++i) {
+                texts[static_cast<std::size_t>(i)] = ReadText(form, MemberName(field, i));
             }
-            case FieldKind::Check: {
-                std::span<bool> checks = field.Checks(settings);
-                for (int i = 0; i < field.size; ++i) {
-                    checks[static_cast<std::size_t>(i)] =
-                        FindControlAs<QCheckBox>(form, MemberName(field, i))->isChecked();
-                }
-                break;
+            break;
+        }
+        case FieldKind::Check: {
+            std::span<bool> checks = field.Checks(settings);
+            for (int i = 0; i < field.size; ++i) {
+                checks[static_cast<std::size_t>(i)] =
+                    FindControlAs<QCheckBox>(form, MemberName(field, i))->isChecked();
             }
-            case FieldKind::Option:
-                for (int choice = 0; choice < field.choices; ++choice) {
-                    const std::string name = ControlName(field.name, choice);
-                    if (FindControlAs<QRadioButton>(form, name)->isChecked()) {
-                        field.Option(settings) = choice;
-                    }
+            break;
+        }
+        case FieldKind::Option:
+            for (int choice = 0; choice < field.choices; ++choice) {
+                const std::string name = ControlName(field.name, choice);
+                if (FindControlAs<QRadioButton>(form, name)->isChecked()) {
+                    field.Option(settings) = choice;
                 }
-                break;
+            }
+            break;
         }
     }
     return settings;
@@ -107,26 +106,26 @@ void WriteSettings(QWidget& form, const StyleSettings& settings) {
     StyleSettings source = settings;
     for (const SettingsField& field : SettingsFields) {
         switch (field.kind) {
-            case FieldKind::Text: {
-                std::span<std::string> texts = field.Texts(source);
-                for (int i = 0; i < field.size; ++i) {
-                    WriteText(form, MemberName(field, i), texts[static_cast<std::size_t>(i)]);
-                }
-                break;
+        case FieldKind::Text: {
+            std::span<std::string> texts = field.Texts(source);
+            for (int i = 0; i < field.size; ++i) {
+                WriteText(form, MemberName(field, i), texts[static_cast<std::size_t>(i)]);
             }
-            case FieldKind::Check: {
-                std::span<bool> checks = field.Checks(source);
-                for (int i = 0; i < field.size; ++i) {
-                    FindControlAs<QCheckBox>(form, MemberName(field, i))
-                        ->setChecked(checks[static_cast<std::size_t>(i)]);
-                }
-                break;
+            break;
+        }
+        case FieldKind::Check: {
+            std::span<bool> checks = field.Checks(source);
+            for (int i = 0; i < field.size; ++i) {
+                FindControlAs<QCheckBox>(form, MemberName(field, i))
+                    ->setChecked(checks[static_cast<std::size_t>(i)]);
             }
-            case FieldKind::Option: {
-                const std::string name = ControlName(field.name, field.Option(source));
-                FindControlAs<QRadioButton>(form, name)->setChecked(true);
-                break;
-            }
+            break;
+        }
+        case FieldKind::Option: {
+            const std::string name = ControlName(field.name, field.Option(source));
+            FindControlAs<QRadioButton>(form, name)->setChecked(true);
+            break;
+        }
         }
     }
 }

@@ -1,12 +1,11 @@
 #include "ui/tab_container.h"
 
-#include <algorithm>
-
 #include <QFrame>
 #include <QShortcut>
 #include <QStyleOptionTab>
 #include <QStylePainter>
 #include <QTabBar>
+#include <algorithm>
 
 namespace tavisko::ui {
 namespace {
@@ -92,21 +91,34 @@ QWidget* TabContainer::addPage(const QString& caption) {
     return page;
 }
 
-int TabContainer::count() const { return static_cast<int>(pages_.size()); }
+int TabContainer::count() const {
+    return static_cast<int>(pages_.size());
+}
 
-int TabContainer::currentIndex() const { return tabs_->currentIndex(); }
+int TabContainer::currentIndex() const {
+    return tabs_->currentIndex();
+}
 
-void TabContainer::setCurrentIndex(int index) { tabs_->setCurrentIndex(index); }
+void TabContainer::setCurrentIndex(int index) {
+    tabs_->setCurrentIndex(index);
+}
 
-QWidget* TabContainer::page(int index) const { return pages_.value(index); }
+QWidget* TabContainer::page(int index) const {
+    return pages_.value(index);
+}
 
-QTabBar* TabContainer::tabBar() const { return tabs_; }
+QTabBar* TabContainer::tabBar() const {
+    return tabs_;
+}
 
-int TabContainer::stripHeight() const { return stripHeight_; }
+int TabContainer::stripHeight() const {
+    return stripHeight_;
+}
 
 void TabContainer::resizeEvent(QResizeEvent*) {
     tabs_->setGeometry(0, 0, width(), stripHeight_);
-    for (QWidget* page : pages_) page->setGeometry(0, stripHeight_, width(), height() - stripHeight_);
+    for (QWidget* page : pages_)
+        page->setGeometry(0, stripHeight_, width(), height() - stripHeight_);
 }
 
 void TabContainer::showPage(int index) {

@@ -14,6 +14,8 @@ constexpr int Px(int twips) {
                       : -((-twips + TwipsPerPixel / 2) / TwipsPerPixel);
 }
 
-inline QRect PxRect(int x, int y, int w, int h) { return QRect(Px(x), Px(y), Px(w), Px(h)); }
+inline QRect PxRect(int x, int y, int w, int h) {
+    return QRect(Px(x), Px(y), Px(w), Px(h));
+}
 
 }  // namespace tavisko::ui

@@ -1,11 +1,12 @@
 // The About box: its content, the centring on the outer width, and how it
 // opens and closes.
+#include <gtest/gtest.h>
+
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
-#include <gtest/gtest.h>
 
 #include "ui/about_box.h"
 #include "ui/main_window.h"
@@ -118,8 +119,7 @@ TEST_F(AboutFromMenuTest, OkEnterAndTheCloseBoxCloseItEscDoesNot) {
     });
     OpenAbout([](AboutBox& box) { box.close(); });
     // The main window takes input again.
-    QTest::mouseClick(window.findChild<QWidget*>("T_Option1(0)"), Qt::LeftButton, {},
-                      QPoint(8, 8));
+    QTest::mouseClick(window.findChild<QWidget*>("T_Option1(0)"), Qt::LeftButton, {}, QPoint(8, 8));
     EXPECT_TRUE(window.findChild<QAbstractButton*>("T_Option1(0)")->isChecked());
 }
 

@@ -1,6 +1,8 @@
 // The commands of the main window: Source with its question, Preview with
 // the page file and the web view, the colour pickers, the exit paths, and
 // what the view shows at start.
+#include <gtest/gtest.h>
+
 #include <QColorDialog>
 #include <QDateTime>
 #include <QDir>
@@ -13,7 +15,6 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QWebEngineView>
-#include <gtest/gtest.h>
 
 #include "preview/preview_page.h"
 #include "style/style_block.h"
@@ -66,8 +67,7 @@ protected:
     }
 
     QString BodyBackground() {
-        return test::RunJavaScript(View(),
-                                   "getComputedStyle(document.body).backgroundColor");
+        return test::RunJavaScript(View(), "getComputedStyle(document.body).backgroundColor");
     }
 
     // Answers the Source command's question and checks how it was asked.
@@ -160,8 +160,8 @@ TEST_F(CommandsTest, PreviewFromTheMenuUsesTheCompactBlockWithPreviewClasses) {
     WriteSettings(*window, settings);
     ASSERT_TRUE(test::WaitForLoad(View(), [&] { Trigger("IDMPreview"); }));
     const QByteArray page = ReadFile(PagePath());
-    EXPECT_TRUE(page.contains(QByteArray::fromStdString(
-        BuildStyleBlock(settings, LayoutMode::Compact, true))));
+    EXPECT_TRUE(page.contains(
+        QByteArray::fromStdString(BuildStyleBlock(settings, LayoutMode::Compact, true))));
 }
 
 class FailedPreviewTest : public CommandsTest {

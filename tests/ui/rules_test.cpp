@@ -1,13 +1,13 @@
 // The four enabling rules, driven by clicks and typing as a user would.
-#include <map>
-#include <vector>
+#include <gtest/gtest.h>
 
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QTest>
-#include <gtest/gtest.h>
+#include <map>
+#include <vector>
 
 #include "ui/main_window.h"
 #include "ui/tab_container.h"
@@ -20,11 +20,11 @@ using test::Find;
 using Names = std::vector<QString>;
 
 const Names BorderControls = {
-    "Oth_Lbl_BColor", "Oth_T_Color",     "Oth_Lbl_ColorSelect", "Oth_Lbl_BWidth",
+    "Oth_Lbl_BColor",  "Oth_T_Color",     "Oth_Lbl_ColorSelect", "Oth_Lbl_BWidth",
     "Oth_Cmb_BWidth1", "Oth_Cmb_BWidth2", "Oth_Lbl_BStyle",      "Oth_Cmb_BStyle",
 };
 const Names PaddingAndBorderChoice = {
-    "Oth_Lbl_Padding", "Oth_Cmb_Margin1", "Oth_Cmb_Margin2",
+    "Oth_Lbl_Padding", "Oth_Cmb_Margin1",  "Oth_Cmb_Margin2",
     "Oth_Lbl_Border",  "Oth_Op_Border(0)", "Oth_Op_Border(1)",
 };
 const Names ArrangementAndScroll = {
@@ -34,12 +34,12 @@ const Names ArrangementAndScroll = {
 const Names PositionCaption = {"BG_Lbl_ImgSet2"};
 const Names Horizontal = {"BG_Lbl_ImgSet2Side", "BG_Op_ImgSet2Side(0)", "BG_Op_ImgSet2Side(1)",
                           "BG_Op_ImgSet2Side(2)"};
-const Names Vertical = {"BG_Lbl_ImgSet2Length", "BG_Op_ImgSet2Length(0)",
-                        "BG_Op_ImgSet2Length(1)", "BG_Op_ImgSet2Length(2)"};
+const Names Vertical = {"BG_Lbl_ImgSet2Length", "BG_Op_ImgSet2Length(0)", "BG_Op_ImgSet2Length(1)",
+                        "BG_Op_ImgSet2Length(2)"};
 const Names TableText = {
-    "Frame_T_Table", "T_Lbl_Font(1)",      "T_Lbl_FontSize(1)",  "T_Lbl_Color(1)",
-    "T_Lbl_At(1)",   "T_Cmb_Font(1)",      "T_Cmb_FontSize1(1)", "T_Cmb_FontSize2(1)",
-    "T_T_Color(1)",  "T_Lbl_ColorSelect(1)", "T_Check_Bold(1)",  "T_Check_Italic(1)",
+    "Frame_T_Table", "T_Lbl_Font(1)",        "T_Lbl_FontSize(1)",  "T_Lbl_Color(1)",
+    "T_Lbl_At(1)",   "T_Cmb_Font(1)",        "T_Cmb_FontSize1(1)", "T_Cmb_FontSize2(1)",
+    "T_T_Color(1)",  "T_Lbl_ColorSelect(1)", "T_Check_Bold(1)",    "T_Check_Italic(1)",
 };
 const Names BodyText = {"T_Cmb_Font(0)", "T_T_Color(0)", "T_Lbl_ColorSelect(0)",
                         "T_Check_Italic(0)"};
@@ -82,7 +82,8 @@ protected:
     std::map<QString, bool> Snapshot() {
         std::map<QString, bool> states;
         for (QWidget* control : window.centralWidget()->findChildren<QWidget*>()) {
-            if (!control->objectName().isEmpty()) states[control->objectName()] = control->isEnabled();
+            if (!control->objectName().isEmpty())
+                states[control->objectName()] = control->isEnabled();
         }
         states[Find<QGroupBox>(window, "Frame_T_Body")->title()] = true;
         return states;
@@ -148,11 +149,8 @@ TEST_F(RulesTest, ArrangementEnablesThePositionsItUses) {
         bool caption, horizontal, vertical;
     };
     const Step steps[] = {
-        {3, true, true, true},
-        {1, true, false, true},
-        {2, true, true, false},
-        {0, false, false, false},
-        {2, true, true, false},
+        {3, true, true, true},    {1, true, false, true}, {2, true, true, false},
+        {0, false, false, false}, {2, true, true, false},
     };
     for (const Step& step : steps) {
         SCOPED_TRACE(step.arrangement);

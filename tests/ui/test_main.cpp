@@ -1,8 +1,8 @@
 // The widget tests need the application object before any test runs.
+#include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <QApplication>
-#include <gtest/gtest.h>
 
 int main(int argc, char* argv[]) {
     if (geteuid() == 0 && !qEnvironmentVariableIsSet("QTWEBENGINE_DISABLE_SANDBOX")) {

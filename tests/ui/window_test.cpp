@@ -1,8 +1,6 @@
 // The main window as it opens: layout in exact pixels, captions, start
 // states, list contents, fonts, keyboard order and menus.
-#include <span>
-#include <string_view>
-#include <vector>
+#include <gtest/gtest.h>
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -17,7 +15,9 @@
 #include <QRadioButton>
 #include <QTabBar>
 #include <QTest>
-#include <gtest/gtest.h>
+#include <span>
+#include <string_view>
+#include <vector>
 
 #include "style/style_settings.h"
 #include "style/vocabularies.h"
@@ -137,7 +137,7 @@ TEST_F(WindowTest, ClicksAtDesignedPositionsReachTheirControls) {
 
 TEST_F(WindowTest, OpensOnTheTextTabWithTheDesignedCaptions) {
     EXPECT_EQ(window.tabs()->currentIndex(), 0);
-    const char* tabCaptions[] = {"文字", "リンク", "テーブル", "背景",
+    const char* tabCaptions[] = {"文字",           "リンク", "テーブル",   "背景",
                                  "スクロールバー", "その他", "プレビュー", "ソース"};
     ASSERT_EQ(window.tabs()->count(), 8);
     for (int i = 0; i < 8; ++i) EXPECT_EQ(window.tabs()->tabBar()->tabText(i), tabCaptions[i]);
@@ -167,7 +167,8 @@ TEST_F(WindowTest, OpensOnTheTextTabWithTheDesignedCaptions) {
         {"Oth_Lbl_LinkZure(2)", "右"},
         {"Oth_Lbl_LinkZureNote",
          "※あまり大きい値を設定するとリンクをクリック出来なくなる事があります。"},
-        {"Lbl_Source", "※ここに表示されたソースをHTMLファイルの<HEAD>～</HEAD>の間に入れて下さい。"},
+        {"Lbl_Source",
+         "※ここに表示されたソースをHTMLファイルの<HEAD>～</HEAD>の間に入れて下さい。"},
         {"Web_Cmd_View", "プレビュー更新"},
         {"Cmd_Source", "ソース作成"},
         {"Cmd_End", "終了"},
@@ -191,18 +192,49 @@ TEST_F(WindowTest, OpensOnTheTextTabWithTheDesignedCaptions) {
 
 TEST_F(WindowTest, ExactlyTheDesignedControlsStartDisabled) {
     const std::vector<QString> expected = {
-        "Frame_T_Table", "T_Lbl_Font(1)", "T_Lbl_FontSize(1)", "T_Lbl_Color(1)",
-        "T_Lbl_At(1)", "T_Cmb_Font(1)", "T_Cmb_FontSize1(1)", "T_Cmb_FontSize2(1)",
-        "T_T_Color(1)", "T_Lbl_ColorSelect(1)", "T_Check_Bold(1)", "T_Check_Italic(1)",
-        "Ta_Lbl_Margin(1)", "Ta_Cmb_Margin1(1)", "Ta_Cmb_Margin2(1)", "Ta_Lbl_Padding(0)",
-        "Ta_Cmb_Padding1(0)", "Ta_Cmb_Padding2(0)", "BG_Lbl_ImgSet1", "BG_Op_ImgSet1(0)",
-        "BG_Op_ImgSet1(1)", "BG_Op_ImgSet1(2)", "BG_Op_ImgSet1(3)", "BG_Lbl_ImgSet2",
-        "BG_Lbl_ImgSet2Side", "BG_Op_ImgSet2Side(0)", "BG_Op_ImgSet2Side(1)",
-        "BG_Op_ImgSet2Side(2)", "BG_Lbl_ImgSet2Length", "BG_Op_ImgSet2Length(0)",
-        "BG_Op_ImgSet2Length(1)", "BG_Op_ImgSet2Length(2)", "BG_Lbl_Scroll",
-        "BG_Op_Scroll(0)", "BG_Op_Scroll(1)", "Oth_Lbl_BColor", "Oth_T_Color",
-        "Oth_Lbl_ColorSelect", "Oth_Lbl_BWidth", "Oth_Cmb_BWidth1", "Oth_Cmb_BWidth2",
-        "Oth_Lbl_BStyle", "Oth_Cmb_BStyle",
+        "Frame_T_Table",
+        "T_Lbl_Font(1)",
+        "T_Lbl_FontSize(1)",
+        "T_Lbl_Color(1)",
+        "T_Lbl_At(1)",
+        "T_Cmb_Font(1)",
+        "T_Cmb_FontSize1(1)",
+        "T_Cmb_FontSize2(1)",
+        "T_T_Color(1)",
+        "T_Lbl_ColorSelect(1)",
+        "T_Check_Bold(1)",
+        "T_Check_Italic(1)",
+        "Ta_Lbl_Margin(1)",
+        "Ta_Cmb_Margin1(1)",
+        "Ta_Cmb_Margin2(1)",
+        "Ta_Lbl_Padding(0)",
+        "Ta_Cmb_Padding1(0)",
+        "Ta_Cmb_Padding2(0)",
+        "BG_Lbl_ImgSet1",
+        "BG_Op_ImgSet1(0)",
+        "BG_Op_ImgSet1(1)",
+        "BG_Op_ImgSet1(2)",
+        "BG_Op_ImgSet1(3)",
+        "BG_Lbl_ImgSet2",
+        "BG_Lbl_ImgSet2Side",
+        "BG_Op_ImgSet2Side(0)",
+        "BG_Op_ImgSet2Side(1)",
+        "BG_Op_ImgSet2Side(2)",
+        "BG_Lbl_ImgSet2Length",
+        "BG_Op_ImgSet2Length(0)",
+        "BG_Op_ImgSet2Length(1)",
+        "BG_Op_ImgSet2Length(2)",
+        "BG_Lbl_Scroll",
+        "BG_Op_Scroll(0)",
+        "BG_Op_Scroll(1)",
+        "Oth_Lbl_BColor",
+        "Oth_T_Color",
+        "Oth_Lbl_ColorSelect",
+        "Oth_Lbl_BWidth",
+        "Oth_Cmb_BWidth1",
+        "Oth_Cmb_BWidth2",
+        "Oth_Lbl_BStyle",
+        "Oth_Cmb_BStyle",
     };
     std::vector<QString> disabled;
     for (QWidget* control : client().findChildren<QWidget*>()) {
@@ -304,8 +336,8 @@ TEST_F(WindowTest, ListsTakeTypedTextAsItStandsAndPickedEntriesExactly) {
 }
 
 TEST_F(WindowTest, ControlsUseTheJapaneseGothicFontAtNinePoints) {
-    for (const char* name : {"T_Cmb_Font(0)", "Bar_Lbl(3)", "Oth_Op_Border(1)", "Cmd_End",
-                             "Frame_Link", "T_Source"}) {
+    for (const char* name :
+         {"T_Cmb_Font(0)", "Bar_Lbl(3)", "Oth_Op_Border(1)", "Cmd_End", "Frame_Link", "T_Source"}) {
         SCOPED_TRACE(name);
         const QFont font = Find(window, name)->font();
         EXPECT_EQ(font.families().value(0), "ＭＳ Ｐゴシック");
@@ -317,17 +349,53 @@ TEST_F(WindowTest, ControlsUseTheJapaneseGothicFontAtNinePoints) {
 
 TEST_F(WindowTest, TabKeyGoesFrameByFrameRowByRowAndButtonsLast) {
     const QStringList order = {
-        "T_Option1(1)", "T_Option1(0)", "T_Cmb_Font(0)", "T_Cmb_FontSize1(0)",
-        "T_Cmb_FontSize2(0)", "T_T_Color(0)", "T_Check_Bold(0)", "T_Check_Italic(0)",
-        "T_Cmb_Font(1)", "T_Check_Italic(1)", "L_T_Color(0)", "L_Check_CenterLine(0)",
-        "L_T_BColor(0)", "L_T_Color(1)", "L_T_BColor(3)", "Ta_T_Color(0)",
-        "Ta_Cmb_Width1(0)", "Ta_Cmb_Width2(0)", "Ta_T_BColor(0)", "Ta_T_Color(1)",
-        "BG_T_Color", "BG_T_Image", "BG_Op_ImgSet1(0)", "BG_Op_ImgSet1(3)",
-        "BG_Op_ImgSet2Side(0)", "BG_Op_ImgSet2Length(2)", "BG_Op_Scroll(1)", "Bar_T_Color(0)",
-        "Bar_T_Color(7)", "Oth_Cmb_LSpase1(0)", "Oth_Cmb_LSpase2(0)", "Oth_Cmb_LSpase1(1)",
-        "Oth_Cmb_Mouse(0)", "Oth_Cmb_Mouse(1)", "Oth_Cmb_Margin1", "Oth_Op_Border(0)",
-        "Oth_T_Color", "Oth_Cmb_BStyle", "Oth_Cmb_LinkZure1(0)", "Oth_Cmb_LinkZure2(0)",
-        "Oth_Cmb_LinkZure1(1)", "Oth_Cmb_LinkZure1(2)", "Oth_Cmb_LinkZure2(3)", "T_Source", "Web_Cmd_View", "Cmd_Source", "Cmd_End",
+        "T_Option1(1)",
+        "T_Option1(0)",
+        "T_Cmb_Font(0)",
+        "T_Cmb_FontSize1(0)",
+        "T_Cmb_FontSize2(0)",
+        "T_T_Color(0)",
+        "T_Check_Bold(0)",
+        "T_Check_Italic(0)",
+        "T_Cmb_Font(1)",
+        "T_Check_Italic(1)",
+        "L_T_Color(0)",
+        "L_Check_CenterLine(0)",
+        "L_T_BColor(0)",
+        "L_T_Color(1)",
+        "L_T_BColor(3)",
+        "Ta_T_Color(0)",
+        "Ta_Cmb_Width1(0)",
+        "Ta_Cmb_Width2(0)",
+        "Ta_T_BColor(0)",
+        "Ta_T_Color(1)",
+        "BG_T_Color",
+        "BG_T_Image",
+        "BG_Op_ImgSet1(0)",
+        "BG_Op_ImgSet1(3)",
+        "BG_Op_ImgSet2Side(0)",
+        "BG_Op_ImgSet2Length(2)",
+        "BG_Op_Scroll(1)",
+        "Bar_T_Color(0)",
+        "Bar_T_Color(7)",
+        "Oth_Cmb_LSpase1(0)",
+        "Oth_Cmb_LSpase2(0)",
+        "Oth_Cmb_LSpase1(1)",
+        "Oth_Cmb_Mouse(0)",
+        "Oth_Cmb_Mouse(1)",
+        "Oth_Cmb_Margin1",
+        "Oth_Op_Border(0)",
+        "Oth_T_Color",
+        "Oth_Cmb_BStyle",
+        "Oth_Cmb_LinkZure1(0)",
+        "Oth_Cmb_LinkZure2(0)",
+        "Oth_Cmb_LinkZure1(1)",
+        "Oth_Cmb_LinkZure1(2)",
+        "Oth_Cmb_LinkZure2(3)",
+        "T_Source",
+        "Web_Cmd_View",
+        "Cmd_Source",
+        "Cmd_End",
     };
     QStringList chain;
     QWidget* start = window.tabs()->tabBar();

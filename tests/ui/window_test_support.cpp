@@ -1,13 +1,12 @@
 #include "window_test_support.h"
 
-#include <memory>
-
 #include <QEventLoop>
 #include <QTest>
 #include <QTimer>
 #include <QWebEnginePage>
 #include <QWebEngineView>
 #include <QWindow>
+#include <memory>
 
 namespace tavisko::ui::test {
 

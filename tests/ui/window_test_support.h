@@ -2,14 +2,13 @@
 // modal boxes, waiting for the web view.
 #pragma once
 
-#include <functional>
-#include <memory>
-
 #include <QApplication>
 #include <QDialog>
 #include <QPoint>
 #include <QString>
 #include <QWidget>
+#include <functional>
+#include <memory>
 
 class QWebEngineView;
 
@@ -41,8 +40,7 @@ QString RunJavaScript(QWebEngineView& view, const QString& script);
 
 // Waits until the view has finished loading a page (or timeoutMs passed);
 // returns whether a load finished.
-bool WaitForLoad(QWebEngineView& view, const std::function<void()>& trigger,
-                 int timeoutMs = 20000);
+bool WaitForLoad(QWebEngineView& view, const std::function<void()>& trigger, int timeoutMs = 20000);
 
 // A click with the left mouse button at a point of the window, delivered
 // through the window system's path, so that it reaches whatever control
