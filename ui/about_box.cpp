@@ -6,7 +6,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
-#include <algorithm>
 #include <array>
 
 #include "ui/fonts.h"
@@ -32,17 +31,6 @@ constexpr CentredControl CentredControls[] = {
 };
 
 const QString MakerAddress = QStringLiteral("https://www.example.com/orvane/");
-
-// Narrows a label's font where the stand-in face is wider than the designed
-// one, so that its text fits the designed width instead of being cut off.
-void FitTextToWidth(QLabel& label) {
-    QFont font = label.font();
-    const int needed = QFontMetrics(font).horizontalAdvance(label.text()) + 2;
-    if (needed > label.width()) {
-        font.setStretch(std::max(60, 100 * label.width() / needed));
-        label.setFont(font);
-    }
-}
 
 }  // namespace
 

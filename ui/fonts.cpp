@@ -1,6 +1,9 @@
 #include "ui/fonts.h"
 
+#include <QFontMetrics>
+#include <QLabel>
 #include <QStringList>
+#include <algorithm>
 
 namespace tavisko::ui {
 
@@ -24,6 +27,15 @@ QFont TitleFont() {
     font.setPointSize(18);
     font.setBold(true);
     return font;
+}
+
+void FitTextToWidth(QLabel& label) {
+    QFont font = label.font();
+    const int needed = QFontMetrics(font).horizontalAdvance(label.text()) + 6;
+    if (needed > label.width()) {
+        font.setStretch(std::max(60, 100 * label.width() / needed));
+        label.setFont(font);
+    }
 }
 
 }  // namespace tavisko::ui

@@ -188,6 +188,7 @@ void MainWindow::buildPages() {
     note->setObjectName(QStringLiteral("Lbl_Source"));
     note->setTextFormat(Qt::PlainText);
     note->setGeometry(PxRect(120, 4200 - TabStripHeight, 6615, 255));
+    FitTextToWidth(*note);
 }
 
 void MainWindow::buildButtons(QWidget* client) {

@@ -8,6 +8,7 @@
 #include <QRadioButton>
 
 #include "ui/colour_swatch.h"
+#include "ui/fonts.h"
 #include "ui/twips.h"
 
 namespace tavisko::ui {
@@ -80,6 +81,8 @@ void BuildControls(QWidget* parent, std::span<const ControlDesign> designs, int 
         QWidget* widget = CreateWidget(design, row, parent);
         widget->setObjectName(ResolveName(design.name, row));
         widget->setGeometry(PxRect(design.x + dx, design.y + dy, design.width, design.height));
+        auto* label = qobject_cast<QLabel*>(widget);
+        if (label != nullptr && !label->wordWrap()) FitTextToWidth(*label);
         if (design.children.empty()) continue;
         if (design.firstRow < 0) {
             BuildControls(widget, design.children, row);
