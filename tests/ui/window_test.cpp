@@ -416,6 +416,16 @@ TEST_F(WindowTest, TabKeyGoesFrameByFrameRowByRowAndButtonsLast) {
     EXPECT_TRUE(Find<QComboBox>(window, "Oth_Cmb_LSpase2(0)")->hasFocus());
 }
 
+TEST_F(WindowTest, CtrlTabStepsThroughTheTabsBothWays) {
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    QTest::keyClick(&window, Qt::Key_Tab, Qt::ControlModifier);
+    EXPECT_EQ(window.tabs()->currentIndex(), 1);
+    QTest::keyClick(&window, Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
+    QTest::keyClick(&window, Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(window.tabs()->currentIndex(), 7);
+}
+
 TEST_F(WindowTest, MenusCarryTheirAccessKeysAndNoShortcuts) {
     struct Entry {
         const char* menu;
