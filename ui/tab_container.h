@@ -26,8 +26,7 @@ public:
     QWidget* page(int index) const;
     QTabBar* tabBar() const;
 
-    // Where a page's top-level control at y twips in the design belongs
-    // inside its page.
+    // The height of the tab strip in pixels; the pages begin under it.
     int stripHeight() const;
 
 signals:
