@@ -15,7 +15,7 @@ class TabContainer : public QWidget {
 
 public:
     // The strip takes the top stripHeight pixels of the container.
-    TabContainer(int stripHeight, QWidget* parent = nullptr);
+    explicit TabContainer(int stripHeight, QWidget* parent = nullptr);
 
     // Adds a tab and returns its page, an empty widget for the caller to fill.
     QWidget* addPage(const QString& caption);
