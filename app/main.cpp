@@ -3,6 +3,9 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
 #include <cstdio>
 
 #include "ui/main_window.h"
@@ -16,6 +19,13 @@ int main(int argc, char* argv[]) {
     // The web view shares OpenGL contexts with the widgets.
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);
+    // The interface is Japanese whatever the system's language: Qt's own
+    // texts (the question box's buttons, the colour dialog) follow it.
+    QTranslator qtTexts;
+    if (qtTexts.load(QLocale(QLocale::Japanese, QLocale::Japan), QStringLiteral("qtbase"),
+                     QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        QApplication::installTranslator(&qtTexts);
+    }
     QIcon icon;
     icon.addFile(QStringLiteral(":/icons/tavisko-32.png"), QSize(32, 32));
     icon.addFile(QStringLiteral(":/icons/tavisko-256.png"), QSize(256, 256));

@@ -10,6 +10,8 @@ packages=(
   qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins
   qt6-webengine-dev libqt6webenginecore6-bin
   libgl-dev libvulkan-dev libxkbcommon-dev
+  # Qt's own Japanese texts (はい / いいえ in the question box, the colour dialog)
+  qt6-translations-l10n
   # tests and benchmarks
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   # Japanese fonts the window falls back to
