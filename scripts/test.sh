@@ -15,11 +15,12 @@ if [ "$(id -u)" -eq 0 ]; then
   export QTWEBENGINE_DISABLE_SANDBOX=1
 fi
 
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release -DTAVISKO_WERROR=ON
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release -DTAVISKO_BUILD_GUI=ON \
+  -DTAVISKO_BUILD_TESTS=ON -DTAVISKO_BUILD_BENCHMARKS=ON -DTAVISKO_SANITIZE=OFF -DTAVISKO_WERROR=ON
 cmake --build build --parallel
-ctest --test-dir build --output-on-failure
+ctest --test-dir build --output-on-failure --no-tests=error
 
 cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTAVISKO_BUILD_GUI=OFF \
-  -DTAVISKO_BUILD_BENCHMARKS=OFF -DTAVISKO_SANITIZE=ON -DTAVISKO_WERROR=ON
+  -DTAVISKO_BUILD_TESTS=ON -DTAVISKO_BUILD_BENCHMARKS=OFF -DTAVISKO_SANITIZE=ON -DTAVISKO_WERROR=ON
 cmake --build build-sanitize --parallel
-ctest --test-dir build-sanitize --output-on-failure
+ctest --test-dir build-sanitize --output-on-failure --no-tests=error
