@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "cli/settings_file.h"
+#include "settings/settings_file.h"
 #include "preview/page_compose.h"
 #include "style/style_block.h"
 

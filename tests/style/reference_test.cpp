@@ -2,7 +2,7 @@
 // the generator.
 #include <gtest/gtest.h>
 
-#include "cli/settings_file.h"
+#include "settings/settings_file.h"
 #include "style/style_block.h"
 #include "tests/support/test_data.h"
 #include "tests/support/text_compare.h"

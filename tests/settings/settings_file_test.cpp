@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "cli/settings_file.h"
+#include "settings/settings_file.h"
 
 namespace tavisko {
 namespace {

@@ -1,4 +1,4 @@
-// The settings file of tavisko-css: UTF-8 text, one setting a line.
+// The settings file, shared by the window and tavisko-css: UTF-8 text, one setting a line.
 //
 //   Name=value        a single field (BG_T_Color=#FFFFFF, T_Option1=0)
 //   Name[i]=value     a member of a row (T_Cmb_Font[0]=MS UI Gothic)

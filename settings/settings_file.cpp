@@ -1,4 +1,4 @@
-#include "cli/settings_file.h"
+#include "settings/settings_file.h"
 
 #include <optional>
 
