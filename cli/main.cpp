@@ -9,8 +9,8 @@
 #include <string_view>
 #include <vector>
 
-#include "settings/settings_file.h"
 #include "preview/page_compose.h"
+#include "settings/settings_file.h"
 #include "style/style_block.h"
 
 namespace {
@@ -45,7 +45,9 @@ int Fail(const std::string& message) {
 }
 
 // The display name of an input path in messages.
-std::string Shown(const std::string& path) { return path == "-" ? "standard input" : path; }
+std::string Shown(const std::string& path) {
+    return path == "-" ? "standard input" : path;
+}
 
 // Reads a whole file, or standard input for "-". On failure returns nothing
 // and sets why.
@@ -110,9 +112,12 @@ std::optional<int> ParseArguments(const std::vector<std::string_view>& args, Opt
 
 std::string_view DescribeTemplateProblem(tavisko::TemplateProblem problem) {
     switch (problem) {
-    case tavisko::TemplateProblem::NotUtf8: return "text is not valid UTF-8";
-    case tavisko::TemplateProblem::TooFewLines: return "fewer than three lines";
-    case tavisko::TemplateProblem::None: break;
+    case tavisko::TemplateProblem::NotUtf8:
+        return "text is not valid UTF-8";
+    case tavisko::TemplateProblem::TooFewLines:
+        return "fewer than three lines";
+    case tavisko::TemplateProblem::None:
+        break;
     }
     return "";
 }
@@ -121,7 +126,8 @@ std::string_view DescribeTemplateProblem(tavisko::TemplateProblem problem) {
 
 int main(int argc, char** argv) {
     Options options;
-    if (auto status = ParseArguments(std::vector<std::string_view>(argv + 1, argv + argc), options)) {
+    if (auto status =
+            ParseArguments(std::vector<std::string_view>(argv + 1, argv + argc), options)) {
         return *status;
     }
 

@@ -5,7 +5,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
-
 #include <string>
 
 #include "preview/page_compose.h"
@@ -73,23 +72,23 @@ QString PreviewResult::message() const {
     const QString file = QDir::toNativeSeparators(path);
     QString text;
     switch (failure) {
-        case PreviewFailure::None:
-            return {};
-        case PreviewFailure::TemplateMissing:
-            text = QStringLiteral(u"テンプレート「%1」が見つかりません。").arg(file);
-            break;
-        case PreviewFailure::TemplateUnreadable:
-            text = QStringLiteral(u"テンプレート「%1」を読み込めません。").arg(file);
-            break;
-        case PreviewFailure::TemplateNotUtf8:
-            text = QStringLiteral(u"テンプレート「%1」は UTF-8 のテキストではありません。").arg(file);
-            break;
-        case PreviewFailure::TemplateTooShort:
-            text = QStringLiteral(u"テンプレート「%1」は 3 行に足りません。").arg(file);
-            break;
-        case PreviewFailure::PageNotWritable:
-            text = QStringLiteral(u"プレビューページ「%1」を書き込めません。").arg(file);
-            break;
+    case PreviewFailure::None:
+        return {};
+    case PreviewFailure::TemplateMissing:
+        text = QStringLiteral(u"テンプレート「%1」が見つかりません。").arg(file);
+        break;
+    case PreviewFailure::TemplateUnreadable:
+        text = QStringLiteral(u"テンプレート「%1」を読み込めません。").arg(file);
+        break;
+    case PreviewFailure::TemplateNotUtf8:
+        text = QStringLiteral(u"テンプレート「%1」は UTF-8 のテキストではありません。").arg(file);
+        break;
+    case PreviewFailure::TemplateTooShort:
+        text = QStringLiteral(u"テンプレート「%1」は 3 行に足りません。").arg(file);
+        break;
+    case PreviewFailure::PageNotWritable:
+        text = QStringLiteral(u"プレビューページ「%1」を書き込めません。").arg(file);
+        break;
     }
     if (!systemReason.isEmpty()) {
         text += QStringLiteral(u"（%1）").arg(systemReason);
@@ -122,12 +121,12 @@ PreviewResult WritePreviewPage(const StyleSettings& settings, const QString& dir
         std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())),
         [&settings] { return BuildStyleBlock(settings, LayoutMode::Compact, true); });
     switch (page.problem) {
-        case TemplateProblem::None:
-            break;
-        case TemplateProblem::NotUtf8:
-            return Failure(PreviewFailure::TemplateNotUtf8, templatePath);
-        case TemplateProblem::TooFewLines:
-            return Failure(PreviewFailure::TemplateTooShort, templatePath);
+    case TemplateProblem::None:
+        break;
+    case TemplateProblem::NotUtf8:
+        return Failure(PreviewFailure::TemplateNotUtf8, templatePath);
+    case TemplateProblem::TooFewLines:
+        return Failure(PreviewFailure::TemplateTooShort, templatePath);
     }
 
     return WritePage(dir.filePath(kPageName), page.text);

@@ -13,11 +13,11 @@ namespace tavisko {
 
 enum class PreviewFailure {
     None,
-    TemplateMissing,      // no file at the template path
-    TemplateUnreadable,   // a directory, or reading failed
-    TemplateNotUtf8,      // the template is not valid UTF-8
-    TemplateTooShort,     // fewer than three lines
-    PageNotWritable,      // temp.html could not be created, written or replaced
+    TemplateMissing,     // no file at the template path
+    TemplateUnreadable,  // a directory, or reading failed
+    TemplateNotUtf8,     // the template is not valid UTF-8
+    TemplateTooShort,    // fewer than three lines
+    PageNotWritable,     // temp.html could not be created, written or replaced
 };
 
 struct PreviewResult {

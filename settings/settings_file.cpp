@@ -19,7 +19,9 @@ std::optional<int> ParseIndex(std::string_view text) {
     return value;
 }
 
-std::string Quoted(std::string_view text) { return "'" + std::string(text) + "'"; }
+std::string Quoted(std::string_view text) {
+    return "'" + std::string(text) + "'";
+}
 
 // Applies one "Name=value" or "Name[i]=value" line; returns the problem, or
 // an empty text.
@@ -44,11 +46,13 @@ std::string ApplyLine(std::string_view line, StyleSettings& settings) {
         if (!field->isRow) return "superfluous index: " + Quoted(name) + " takes no index";
         const std::string_view rest = key.substr(bracket);
         std::optional<int> parsed;
-        if (rest.size() >= 2 && rest.back() == ']') parsed = ParseIndex(rest.substr(1, rest.size() - 2));
+        if (rest.size() >= 2 && rest.back() == ']')
+            parsed = ParseIndex(rest.substr(1, rest.size() - 2));
         if (!parsed) return "bad index in " + Quoted(key);
         if (*parsed >= field->size) {
             return "index out of range in " + Quoted(key) + ": " + std::string(name) + " has " +
-                   std::to_string(field->size) + " members, 0 to " + std::to_string(field->size - 1);
+                   std::to_string(field->size) + " members, 0 to " +
+                   std::to_string(field->size - 1);
         }
         index = *parsed;
     }

@@ -16,13 +16,12 @@ constexpr std::array<std::string_view, 4> kRepeat{
     "background-repeat : repeat-y; ", "background-repeat : no-repeat; "};
 constexpr std::array<std::string_view, 3> kHorizontal{"left ", "center ", "right "};
 constexpr std::array<std::string_view, 3> kVertical{"top", "center", "bottom"};
-constexpr std::array<std::string_view, 2> kAttachment{
-    "background-attachment : scroll; ", "background-attachment : fixed; "};
+constexpr std::array<std::string_view, 2> kAttachment{"background-attachment : scroll; ",
+                                                      "background-attachment : fixed; "};
 
 constexpr std::array<std::string_view, 8> kScrollbarProperties{
-    "scrollbar-base-color : ",      "scrollbar-face-color : ",
-    "scrollbar-track-color : ",     "scrollbar-arrow-color : ",
-    "scrollbar-3dlight-color : ",   "scrollbar-highlight-color : ",
+    "scrollbar-base-color : ",       "scrollbar-face-color : ",    "scrollbar-track-color : ",
+    "scrollbar-arrow-color : ",      "scrollbar-3dlight-color : ", "scrollbar-highlight-color : ",
     "scrollbar-darkshadow-color : ", "scrollbar-shadow-color : "};
 
 // The entry of an option group's table, or nothing for an index outside it.
@@ -48,7 +47,8 @@ void FillTextCells(const StyleSettings& s, CellTexts& texts, std::size_t i, Cell
         body[first + 1] =
             texts.Declaration({"font-size : ", s.T_Cmb_FontSize1[i], s.T_Cmb_FontSize2[i], "; "});
     }
-    if (!s.T_T_Color[i].empty()) body[first + 2] = texts.Declaration({"color : ", s.T_T_Color[i], "; "});
+    if (!s.T_T_Color[i].empty())
+        body[first + 2] = texts.Declaration({"color : ", s.T_T_Color[i], "; "});
     if (s.T_Check_Bold[i]) body[first + 3] = texts.Declaration({"font-weight : bold; "});
     if (s.T_Check_Italic[i]) body[first + 4] = texts.Declaration({"font-style : italic; "});
 }
@@ -68,7 +68,8 @@ void AppendImage(const StyleSettings& s, CellTexts& texts, CellList& body) {
         }
         AppendDeclaration(texts, body, {"background-position : ", horizontal, vertical, "; "});
     }
-    if (auto attachment = Choice(kAttachment, s.BG_Op_Scroll)) AppendDeclaration(texts, body, {*attachment});
+    if (auto attachment = Choice(kAttachment, s.BG_Op_Scroll))
+        AppendDeclaration(texts, body, {*attachment});
 }
 
 }  // namespace
@@ -88,7 +89,8 @@ CellList AssembleBodyTextCells(const StyleSettings& s, CellTexts& texts) {
 }
 
 void AssembleBodyLook(const StyleSettings& s, CellTexts& texts, CellList& body, CellList& trtd) {
-    if (!s.BG_T_Color.empty()) AppendDeclaration(texts, body, {"background-color : ", s.BG_T_Color, "; "});
+    if (!s.BG_T_Color.empty())
+        AppendDeclaration(texts, body, {"background-color : ", s.BG_T_Color, "; "});
     if (!s.BG_T_Image.empty()) AppendImage(s, texts, body);
     for (std::size_t i = 0; i < kScrollbarProperties.size(); ++i) {
         if (!s.Bar_T_Color[i].empty()) {
@@ -133,7 +135,8 @@ void AssembleBodyBox(const StyleSettings& s, CellTexts& texts, CellList& body) {
             AppendDeclaration(texts, body, {"border-color : ", s.Oth_T_Color, "; "});
         }
         if (!s.Oth_Cmb_BWidth1.empty()) {
-            AppendDeclaration(texts, body, {"border-width : ", s.Oth_Cmb_BWidth1, s.Oth_Cmb_BWidth2, "; "});
+            AppendDeclaration(texts, body,
+                              {"border-width : ", s.Oth_Cmb_BWidth1, s.Oth_Cmb_BWidth2, "; "});
         }
         // "標準" and names outside the map write no border-style at all.
         const auto keyword = LookUpKeyword(BodyBorderStyleKeywords, s.Oth_Cmb_BStyle);

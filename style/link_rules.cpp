@@ -43,7 +43,7 @@ bool StateIsSet(const StyleSettings& s, std::size_t i) {
 // first word goes without a leading blank.
 Cell TextDecoration(const StyleSettings& s, CellTexts& texts, std::size_t i) {
     return texts.Declaration({"text-decoration : ", s.L_Check_OverLine[i] ? "overline" : "",
-                 s.L_Check_UnderLine[i] ? " underline" : "",
+                              s.L_Check_UnderLine[i] ? " underline" : "",
                               s.L_Check_CenterLine[i] ? " line-through" : "", ";"});
 }
 
@@ -59,7 +59,8 @@ CellList AssembleLinkGroup(const StyleSettings& s, CellTexts& texts) {
         if (!StateIsSet(s, i) && !offsets) continue;
 
         links[next++] = texts.Selector(kLinkStates[i].selector);
-        if (!s.L_T_Color[i].empty()) links[next] = texts.Declaration({"color : ", s.L_T_Color[i], "; "});
+        if (!s.L_T_Color[i].empty())
+            links[next] = texts.Declaration({"color : ", s.L_T_Color[i], "; "});
         ++next;
         if (s.L_Check_Bold[i]) links[next] = texts.Declaration({"font-weight : bold; "});
         ++next;
@@ -78,7 +79,7 @@ CellList AssembleLinkGroup(const StyleSettings& s, CellTexts& texts) {
             for (std::size_t k = 0; k < kOffsetProperties.size(); ++k) {
                 if (!s.Oth_Cmb_LinkZure1[k].empty()) {
                     links[next] = texts.Declaration({kOffsetProperties[k], s.Oth_Cmb_LinkZure1[k],
-                                               s.Oth_Cmb_LinkZure2[k], "; "});
+                                                     s.Oth_Cmb_LinkZure2[k], "; "});
                 }
                 ++next;
             }

@@ -25,8 +25,7 @@ struct MemberTraits<int> {
 template <typename E, std::size_t N>
 struct MemberTraits<std::array<E, N>> {
     static_assert(std::is_same_v<E, std::string> || std::is_same_v<E, bool>);
-    static constexpr FieldKind kind =
-        std::is_same_v<E, bool> ? FieldKind::Check : FieldKind::Text;
+    static constexpr FieldKind kind = std::is_same_v<E, bool> ? FieldKind::Check : FieldKind::Text;
     static constexpr bool isRow = true;
     static constexpr int size = static_cast<int>(N);
 };
@@ -52,7 +51,7 @@ FieldRef RefTo(StyleSettings& s) {
 template <auto Member>
 constexpr SettingsField Field(std::string_view name, int choices = 0) {
     using T = std::remove_cvref_t<decltype(std::declval<StyleSettings&>().*Member)>;
-    return {name, MemberTraits<T>::kind, MemberTraits<T>::isRow, MemberTraits<T>::size,
+    return {name,    MemberTraits<T>::kind, MemberTraits<T>::isRow, MemberTraits<T>::size,
             choices, &RefTo<Member>};
 }
 

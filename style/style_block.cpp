@@ -52,7 +52,8 @@ void WritePreviewClasses(Put& put, const CellTexts& texts, const CellList& links
 template <typename Put>
 void WriteBlock(Put& put, const AssembledBlock& block, LayoutMode layout, bool withPreviewClasses) {
     put("<style type='text/css'>\r\n<!--\r\n");
-    for (const CellList* group : {&block.links, &block.cursor, &block.body, &block.trtd, &block.table}) {
+    for (const CellList* group :
+         {&block.links, &block.cursor, &block.body, &block.trtd, &block.table}) {
         WriteGroup(put, block.texts, *group, layout);
     }
     if (withPreviewClasses) WritePreviewClasses(put, block.texts, block.links);
@@ -76,8 +77,8 @@ std::string BuildStyleBlock(const StyleSettings& settings, LayoutMode layout,
     AssembleBodyLook(settings, texts, body, trtd);
     CellList cursor = AssembleLinkCursorGroup(settings, texts);
     AssembleBodyBox(settings, texts, body);
-    const AssembledBlock block{texts, std::move(links), std::move(cursor), std::move(body),
-                               std::move(trtd), std::move(table)};
+    const AssembledBlock block{texts,           std::move(links), std::move(cursor),
+                               std::move(body), std::move(trtd),  std::move(table)};
 
     // Measure first, then copy into a string of exactly that size.
     std::size_t size = 0;

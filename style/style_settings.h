@@ -72,7 +72,7 @@ struct StyleSettings {
     std::string Oth_Cmb_BStyle;
     Text2 Oth_Cmb_LSpase1{};  // 0 line spacing, 1 letter spacing
     Text2 Oth_Cmb_LSpase2{"pt", "pt"};
-    Text2 Oth_Cmb_Mouse{};  // 0 over the page, 1 over links
+    Text2 Oth_Cmb_Mouse{};      // 0 over the page, 1 over links
     Text4 Oth_Cmb_LinkZure1{};  // hover shift: 0 up, 1 down, 2 right, 3 left
     Text4 Oth_Cmb_LinkZure2{"pt", "pt", "pt", "pt"};
 

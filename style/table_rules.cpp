@@ -15,9 +15,9 @@ void EmptyTableTextCells(CellList& body) {
 }
 
 bool FrameIsSet(const StyleSettings& s, std::size_t i) {
-    return !s.Ta_T_Color[i].empty() || !s.Ta_Cmb_Width1[i].empty() ||
-           !s.Ta_Cmb_Style[i].empty() || !s.Ta_Cmb_Margin1[i].empty() ||
-           !s.Ta_Cmb_Padding1[i].empty() || !s.Ta_T_BColor[i].empty();
+    return !s.Ta_T_Color[i].empty() || !s.Ta_Cmb_Width1[i].empty() || !s.Ta_Cmb_Style[i].empty() ||
+           !s.Ta_Cmb_Margin1[i].empty() || !s.Ta_Cmb_Padding1[i].empty() ||
+           !s.Ta_T_BColor[i].empty();
 }
 
 // Selector at first, six declaration slots, "}" at close.

@@ -10,30 +10,27 @@
 
 namespace tavisko {
 
-inline constexpr std::array<std::string_view, 6> LengthUnits{
-    "pt", "px", "mm", "cm", "em", "ex"};
+inline constexpr std::array<std::string_view, 6> LengthUnits{"pt", "px", "mm", "cm", "em", "ex"};
 
 inline constexpr std::array<std::string_view, 5> FontNames{
     "ＭＳ Ｐゴシック", "ＭＳ Ｐ明朝", "ＭＳ ゴシック", "ＭＳ 明朝", "MS UI Gothic"};
 
 inline constexpr std::array<std::string_view, 16> FontSizes{
-    "8",  "9",  "10", "11", "12", "14", "16", "18",
-    "20", "22", "24", "26", "28", "36", "48", "72"};
+    "8", "9", "10", "11", "12", "14", "16", "18", "20", "22", "24", "26", "28", "36", "48", "72"};
 
-inline constexpr std::array<std::string_view, 11> SmallNumbers{
-    "0", "1", "2", "3", "4", "5", "6", "7", "8", "9", "10"};
+inline constexpr std::array<std::string_view, 11> SmallNumbers{"0", "1", "2", "3", "4", "5",
+                                                               "6", "7", "8", "9", "10"};
 
 inline constexpr std::array<std::string_view, 10> BorderStyleNames{
-    "標準",     "実線",     "二重線",   "点線",     "荒い点線",
-    "枠凹型",   "枠凸型",   "セル凹型", "セル凸型", "枠無し"};
+    "標準",   "実線",   "二重線",   "点線",     "荒い点線",
+    "枠凹型", "枠凸型", "セル凹型", "セル凸型", "枠無し"};
 
 inline constexpr std::array<std::string_view, 6> BodyBorderStyleNames{
     "標準", "実線", "枠凹型", "枠凸型", "セル凹型", "セル凸型"};
 
 inline constexpr std::array<std::string_view, 10> CursorNames{
-    "矢印",     "ポインタ",     "十字",           "テキスト",
-    "砂時計",   "ヘルプ",       "左右矢印",       "上下左右矢印",
-    "右上・左下矢印", "左上・右下矢印"};
+    "矢印",   "ポインタ", "十字",         "テキスト",       "砂時計",
+    "ヘルプ", "左右矢印", "上下左右矢印", "右上・左下矢印", "左上・右下矢印"};
 
 // One entry of a keyword map. An empty keyword means the name is known but
 // writes no declaration ("標準", the standard border style).

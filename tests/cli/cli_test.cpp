@@ -100,8 +100,9 @@ TEST_F(CliTest, BadInputGivesOneLineAndStatusTwo) {
         std::string error;
     };
     const Case cases[] = {
-        {{settings.string()}, settings.string() + ":3: index out of range in 'L_T_Color[9]': "
-                                                  "L_T_Color has 4 members, 0 to 3"},
+        {{settings.string()},
+         settings.string() + ":3: index out of range in 'L_T_Color[9]': "
+                             "L_T_Color has 4 members, 0 to 3"},
         {{latin1.string()}, latin1.string() + ":1: text is not valid UTF-8"},
         {{missing}, missing + ": cannot read: No such file or directory"},
         {{dir_.string()}, dir_.string() + ": cannot read: is a directory"},
@@ -128,15 +129,17 @@ TEST_F(CliTest, BadInputGivesOneLineAndStatusTwo) {
 }
 
 TEST_F(CliTest, TemplateGivesTheWholePage) {
-    const fs::path page = Write("page.tem", "<html>\r\n<head>\r<title>t</title>\r\n</head>\n<body></body>");
+    const fs::path page =
+        Write("page.tem", "<html>\r\n<head>\r<title>t</title>\r\n</head>\n<body></body>");
     const fs::path settings = Write("s.settings", "L_Check_Bold[0]=1\n");
     const CssRun run = Css({"--template", page.string(), "--preview-classes", settings.string()});
     EXPECT_EQ(run.status, 0);
-    EXPECT_TRUE(SameText("<html>\r\n<head>\r\n<title>t</title>\r\n"
-                         "<style type='text/css'>\r\n<!--\r\nA:link{ font-weight : bold; }\r\n"
-                         "body{ }\r\n\r\n.link{ font-weight : bold; }-->\r\n</style>\r\n"
-                         "</head>\n<body></body>\r\n",
-                         run.out));
+    EXPECT_TRUE(
+        SameText("<html>\r\n<head>\r\n<title>t</title>\r\n"
+                 "<style type='text/css'>\r\n<!--\r\nA:link{ font-weight : bold; }\r\n"
+                 "body{ }\r\n\r\n.link{ font-weight : bold; }-->\r\n</style>\r\n"
+                 "</head>\n<body></body>\r\n",
+                 run.out));
 }
 
 }  // namespace

@@ -40,12 +40,14 @@ const std::vector<ComposeCase>& Cases() {
     static const std::vector<ComposeCase> cases = {
         // Usable templates.
         {"ExactlyThreeLines", "a\r\nb\r\nc\r\n", TemplateProblem::None, "a\r\nb\r\nc\r\n" + B},
-        {"ThreeLinesLastWithoutLineEnd", "a\r\nb\r\nc", TemplateProblem::None, "a\r\nb\r\nc\r\n" + B},
+        {"ThreeLinesLastWithoutLineEnd", "a\r\nb\r\nc", TemplateProblem::None,
+         "a\r\nb\r\nc\r\n" + B},
         {"TailFollowsBlock", "a\r\nb\r\nc\r\nd\r\ne\r\n", TemplateProblem::None,
          "a\r\nb\r\nc\r\n" + B + "d\r\ne\r\n"},
         {"LastLineWithoutLineEnd", "a\r\nb\r\nc\r\nd\r\ne", TemplateProblem::None,
          "a\r\nb\r\nc\r\n" + B + "d\r\ne\r\n"},
-        {"EmptyLinesInHead", "\r\n\r\nc\r\nd", TemplateProblem::None, "\r\n\r\nc\r\n" + B + "d\r\n"},
+        {"EmptyLinesInHead", "\r\n\r\nc\r\nd", TemplateProblem::None,
+         "\r\n\r\nc\r\n" + B + "d\r\n"},
         {"ThreeEmptyLines", "\r\n\r\n\r\n", TemplateProblem::None, "\r\n\r\n\r\n" + B},
         {"TwoLineEndsMakeEmptyLine", "a\r\nb\r\nc\r\nd\r\n\r\ne\r\n", TemplateProblem::None,
          "a\r\nb\r\nc\r\n" + B + "d\r\n\r\ne\r\n"},
@@ -53,7 +55,8 @@ const std::vector<ComposeCase>& Cases() {
          "a\r\nb\r\nc\r\n" + B + "d\r\n\r\n"},
         {"EmptyThirdLineFromDoubleLineEnd", "a\r\nb\r\n\r\n", TemplateProblem::None,
          "a\r\nb\r\n\r\n" + B},
-        {"CrAloneEndsLines", "a\rb\rc\rd\r", TemplateProblem::None, "a\r\nb\r\nc\r\n" + B + "d\r\n"},
+        {"CrAloneEndsLines", "a\rb\rc\rd\r", TemplateProblem::None,
+         "a\r\nb\r\nc\r\n" + B + "d\r\n"},
         {"ThreeCrsAreThreeEmptyLines", "\r\r\r", TemplateProblem::None, "\r\n\r\n\r\n" + B},
         {"MixedLineEnds", "a\rb\r\nc\rd\r\ne", TemplateProblem::None,
          "a\r\nb\r\nc\r\n" + B + "d\r\ne\r\n"},
@@ -65,9 +68,15 @@ const std::vector<ComposeCase>& Cases() {
          "a\r\n\nb\r\nc\r\n" + B},
         {"JapaneseTextKept", "<title>見本</title>\r\n二\r\n三\r\n本文です。", TemplateProblem::None,
          "<title>見本</title>\r\n二\r\n三\r\n" + B + "本文です。\r\n"},
-        {"ByteOrderMarkKeptInLineOne", "\xEF\xBB\xBF" "a\r\nb\r\nc\r\n", TemplateProblem::None,
-         "\xEF\xBB\xBF" "a\r\nb\r\nc\r\n" + B},
-        {"NulByteKept", "a\r\nb\0x\r\nc\r\nd"s, TemplateProblem::None, "a\r\nb\0x\r\nc\r\n"s + B + "d\r\n"},
+        {"ByteOrderMarkKeptInLineOne",
+         "\xEF\xBB\xBF"
+         "a\r\nb\r\nc\r\n",
+         TemplateProblem::None,
+         "\xEF\xBB\xBF"
+         "a\r\nb\r\nc\r\n" +
+             B},
+        {"NulByteKept", "a\r\nb\0x\r\nc\r\nd"s, TemplateProblem::None,
+         "a\r\nb\0x\r\nc\r\n"s + B + "d\r\n"},
         {"WhitespaceKept", " a \r\n\tb\r\nc  \r\n  ", TemplateProblem::None,
          " a \r\n\tb\r\nc  \r\n" + B + "  \r\n"},
 
@@ -152,7 +161,8 @@ TEST(ShippedTemplate, IsUtf8WithCrLfLineEnds) {
     EXPECT_TRUE(IsValidUtf8(bytes));
     EXPECT_EQ(bytes.substr(bytes.size() - 2), "\r\n");
     for (const std::string& line : SplitCrLf(bytes)) {
-        EXPECT_EQ(line.find_first_of("\r\n"), std::string::npos) << "a line end other than CRLF: " << line;
+        EXPECT_EQ(line.find_first_of("\r\n"), std::string::npos)
+            << "a line end other than CRLF: " << line;
     }
     EXPECT_NE(bytes.find("<meta charset=\"utf-8\">"), std::string::npos);
 }
@@ -172,7 +182,8 @@ TEST(ShippedTemplate, ShowsAllFourLinkStatesAndRealLinks) {
         EXPECT_NE(bytes.find("class=\""s + state + "\""), std::string::npos) << state;
     }
     int links = 0;
-    for (auto at = bytes.find("href=\"#"); at != std::string::npos; at = bytes.find("href=\"#", at + 1)) {
+    for (auto at = bytes.find("href=\"#"); at != std::string::npos;
+         at = bytes.find("href=\"#", at + 1)) {
         const auto start = at + 7;
         const std::string target = bytes.substr(start, bytes.find('"', start) - start);
         EXPECT_NE(bytes.find("id=\"" + target + "\""), std::string::npos) << "no place #" << target;

@@ -8,6 +8,7 @@
 #include "preview/preview_page.h"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
 #include <QCoreApplication>
 #include <QDir>
@@ -15,11 +16,8 @@
 #include <QFileInfo>
 #include <QStringList>
 #include <QTemporaryDir>
-
 #include <csignal>
 #include <string>
-
-#include <sys/resource.h>
 
 #include "style/style_block.h"
 
@@ -60,14 +58,17 @@ void WriteBytes(const QString& path, const QByteArray& bytes) {
 // Every entry of the folder, hidden ones included, so that a left-over
 // temporary file shows.
 QStringList Entries(const QString& dir) {
-    QStringList names = QDir(dir).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    QStringList names =
+        QDir(dir).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
     names.sort();
     return names;
 }
 
 // The number of open file descriptors of this process (Linux).
 int OpenFiles() {
-    return static_cast<int>(QDir(QStringLiteral("/proc/self/fd")).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot).size());
+    return static_cast<int>(QDir(QStringLiteral("/proc/self/fd"))
+                                .entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot)
+                                .size());
 }
 
 StyleSettings SampleSettings() {
@@ -82,7 +83,8 @@ StyleSettings SampleSettings() {
 QByteArray ExpectedPage(const StyleSettings& settings) {
     const std::string block = BuildStyleBlock(settings, LayoutMode::Compact, true);
     return "<!DOCTYPE html>\r\n<html lang=\"ja\">\r\n<head><title>見本</title>\r\n" +
-           QByteArray::fromStdString(block) + "</head>\r\n<body>\r\nの本文\n二行目</body>\r\n</html>\r\n";
+           QByteArray::fromStdString(block) +
+           "</head>\r\n<body>\r\nの本文\n二行目</body>\r\n</html>\r\n";
 }
 
 class PreviewPageTest : public ::testing::Test {
@@ -100,7 +102,8 @@ protected:
         EXPECT_FALSE(result.ok());
         EXPECT_EQ(result.failure, failure);
         EXPECT_EQ(result.path, path);
-        EXPECT_TRUE(result.message().contains(QDir::toNativeSeparators(path))) << result.message().toStdString();
+        EXPECT_TRUE(result.message().contains(QDir::toNativeSeparators(path)))
+            << result.message().toStdString();
         EXPECT_EQ(OpenFiles(), filesBefore_);
     }
 
@@ -178,14 +181,16 @@ TEST_F(PreviewPageTest, FolderIsRegularFile) {
 
     const PreviewResult result = WritePreviewPage(SampleSettings(), notAFolder);
 
-    ExpectFailure(result, PreviewFailure::TemplateMissing, QDir(notAFolder).filePath(QStringLiteral("temp.tem")));
+    ExpectFailure(result, PreviewFailure::TemplateMissing,
+                  QDir(notAFolder).filePath(QStringLiteral("temp.tem")));
     EXPECT_FALSE(result.systemReason.isEmpty());
     EXPECT_EQ(ReadBytes(notAFolder), kFormerPage);
     EXPECT_EQ(Entries(dir_.path()), (QStringList{"plain"}));
 }
 
 TEST_F(PreviewPageTest, TemplateNotUtf8) {
-    WriteBytes(templatePath_, "<html>\r\n<head>\r\n<title>\x83\x65\x83\x58\x83\x67</title>\r\n</head>\r\n");
+    WriteBytes(templatePath_,
+               "<html>\r\n<head>\r\n<title>\x83\x65\x83\x58\x83\x67</title>\r\n</head>\r\n");
     WriteBytes(pagePath_, kFormerPage);
 
     const PreviewResult result = WritePreviewPage(SampleSettings(), dir_.path());
@@ -210,7 +215,8 @@ TEST_F(PreviewPageTest, EmptyTemplate) {
     WriteBytes(templatePath_, "");
     WriteBytes(pagePath_, kFormerPage);
 
-    ExpectFailure(WritePreviewPage(SampleSettings(), dir_.path()), PreviewFailure::TemplateTooShort, templatePath_);
+    ExpectFailure(WritePreviewPage(SampleSettings(), dir_.path()), PreviewFailure::TemplateTooShort,
+                  templatePath_);
     ExpectFormerPageKept();
 }
 
@@ -294,8 +300,9 @@ TEST(PreviewResultMessage, NamesFileAndReason) {
               QStringLiteral(u"プレビューページ「%1」を書き込めません。（No space left on device）")
                   .arg(QDir::toNativeSeparators(QStringLiteral("/x/temp.html"))));
     for (const PreviewFailure failure :
-         {PreviewFailure::TemplateMissing, PreviewFailure::TemplateUnreadable, PreviewFailure::TemplateNotUtf8,
-          PreviewFailure::TemplateTooShort, PreviewFailure::PageNotWritable}) {
+         {PreviewFailure::TemplateMissing, PreviewFailure::TemplateUnreadable,
+          PreviewFailure::TemplateNotUtf8, PreviewFailure::TemplateTooShort,
+          PreviewFailure::PageNotWritable}) {
         const PreviewResult r{failure, QStringLiteral("/x/temp.tem"), {}};
         EXPECT_TRUE(r.message().contains(QDir::toNativeSeparators(QStringLiteral("/x/temp.tem"))));
     }

@@ -1,8 +1,8 @@
+#include "settings/settings_file.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
-
-#include "settings/settings_file.h"
 
 namespace tavisko {
 namespace {
@@ -12,15 +12,15 @@ TEST(ParseSettingsFile, ReadsValuesAsTheyStand) {
         "\xEF\xBB\xBF# a comment line\r\n"
         "\r\n"
         "T_Cmb_Font[0]= ＭＳ Ｐゴシック \r\n"  // blanks kept, CR before LF dropped
-        "BG_T_Image=a=b.png\n"               // everything after the first '='
-        "T_T_Color[1]=red\rblue\n"           // a lone CR stays in the value
-        "T_Cmb_FontSize2[0]=\n"              // an empty value clears the unit
+        "BG_T_Image=a=b.png\n"                 // everything after the first '='
+        "T_T_Color[1]=red\rblue\n"             // a lone CR stays in the value
+        "T_Cmb_FontSize2[0]=\n"                // an empty value clears the unit
         "L_Check_Bold[2]=true\n"
         "L_Check_Bold[3]=1\n"
-        "L_Check_Bold[3]=0\n"                // a later line wins
+        "L_Check_Bold[3]=0\n"  // a later line wins
         "T_Option1=0\n"
         "BG_Op_ImgSet1=3\n"
-        "Bar_T_Color[7]=#123456\r");         // last line without LF keeps its CR
+        "Bar_T_Color[7]=#123456\r");  // last line without LF keeps its CR
     ASSERT_TRUE(r.ok()) << r.errorLine << ": " << r.error;
 
     StyleSettings expected;
@@ -53,15 +53,19 @@ TEST(ParseSettingsFile, NamesTheFirstBadLine) {
         {"Foo=1", 1, "unknown field 'Foo'"},
         {"t_option1=1", 1, "unknown field 't_option1'"},
         {" T_Option1=1", 1, "unknown field ' T_Option1'"},
-        {"# ok\nT_Cmb_Font=x", 2, "missing index: 'T_Cmb_Font' is a row, written T_Cmb_Font[0] to T_Cmb_Font[1]"},
+        {"# ok\nT_Cmb_Font=x", 2,
+         "missing index: 'T_Cmb_Font' is a row, written T_Cmb_Font[0] to T_Cmb_Font[1]"},
         {"BG_T_Color[0]=red", 1, "superfluous index: 'BG_T_Color' takes no index"},
-        {"L_T_Color[4]=red", 1, "index out of range in 'L_T_Color[4]': L_T_Color has 4 members, 0 to 3"},
+        {"L_T_Color[4]=red", 1,
+         "index out of range in 'L_T_Color[4]': L_T_Color has 4 members, 0 to 3"},
         {"L_T_Color[-1]=red", 1, "bad index in 'L_T_Color[-1]'"},
         {"L_T_Color[]=red", 1, "bad index in 'L_T_Color[]'"},
         {"L_T_Color[1=red", 1, "bad index in 'L_T_Color[1'"},
         {"L_T_Color[1]x=red", 1, "bad index in 'L_T_Color[1]x'"},
-        {"T_Check_Bold[0]=yes", 1, "bad check value 'yes' for 'T_Check_Bold[0]': use 1, 0, true or false"},
-        {"T_Check_Bold[0]=1 ", 1, "bad check value '1 ' for 'T_Check_Bold[0]': use 1, 0, true or false"},
+        {"T_Check_Bold[0]=yes", 1,
+         "bad check value 'yes' for 'T_Check_Bold[0]': use 1, 0, true or false"},
+        {"T_Check_Bold[0]=1 ", 1,
+         "bad check value '1 ' for 'T_Check_Bold[0]': use 1, 0, true or false"},
         {"T_Option1=2", 1, "bad option value '2' for 'T_Option1': use 0 to 1"},
         {"BG_Op_ImgSet1=-1", 1, "bad option value '-1' for 'BG_Op_ImgSet1': use 0 to 3"},
         {"BG_Op_Scroll=", 1, "bad option value '' for 'BG_Op_Scroll': use 0 to 1"},

@@ -1,8 +1,8 @@
+#include "style/html_colour.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdint>
-
-#include "style/html_colour.h"
 
 namespace tavisko {
 namespace {
@@ -19,12 +19,12 @@ TEST(FormatHtmlColour, ReordersBgrIntoRgb) {
         {65280, "#00FF00"},
         {16711680, "#0000FF"},
         {33023, "#FF8000"},
-        {32832, "#408000"},   // "8040" padded to "008040" before reordering
+        {32832, "#408000"},  // "8040" padded to "008040" before reordering
         {1, "#010000"},
-        {41136, "#B0A000"},   // 0x00A0B0
-        {658188, "#0C0B0A"},  // 0x0A0B0C, five digits
-        {1193046, "#563412"}, // 0x123456
-        {11259375, "#EFCDAB"},// 0xABCDEF: upper case
+        {41136, "#B0A000"},     // 0x00A0B0
+        {658188, "#0C0B0A"},    // 0x0A0B0C, five digits
+        {1193046, "#563412"},   // 0x123456
+        {11259375, "#EFCDAB"},  // 0xABCDEF: upper case
         // Wider than 24 bits: the first six of seven or eight digits are read.
         {16777216, "#000010"},  // 0x1000000
         {0x12345678, "#563412"},

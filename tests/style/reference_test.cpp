@@ -21,9 +21,9 @@ TEST(ReferenceOutputs, MatchByteForByte) {
         SCOPED_TRACE(c.reference.filename().string());
         const SettingsFileResult parsed = ParseSettingsFile(ReadFile(c.settings));
         ASSERT_TRUE(parsed.ok()) << parsed.errorLine << ": " << parsed.error;
-        EXPECT_TRUE(SameText(ReadFile(c.reference),
-                             BuildStyleBlock(parsed.settings, c.variant.layout,
-                                             c.variant.previewClasses)));
+        EXPECT_TRUE(
+            SameText(ReadFile(c.reference),
+                     BuildStyleBlock(parsed.settings, c.variant.layout, c.variant.previewClasses)));
     }
 }
 

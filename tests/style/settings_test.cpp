@@ -21,7 +21,8 @@ TEST(StyleSettings, StartState) {
         switch (field.kind) {
         case FieldKind::Text:
             for (std::string& text : field.Texts(s)) {
-                const bool isUnit = field.name.ends_with('2') && field.name.find("Cmb") != field.name.npos;
+                const bool isUnit =
+                    field.name.ends_with('2') && field.name.find("Cmb") != field.name.npos;
                 EXPECT_EQ(text, isUnit ? "pt" : "");
                 units += isUnit;
             }
@@ -51,9 +52,15 @@ TEST(SettingsFields, ReachEveryFieldOnce) {
         for (int i = 0; i < field.size; ++i) {
             ++members;
             switch (field.kind) {
-            case FieldKind::Text: field.Texts(marked)[i] = std::string(field.name) + std::to_string(i); break;
-            case FieldKind::Check: field.Checks(marked)[i] = true; break;
-            case FieldKind::Option: field.Option(marked) = (field.Option(marked) + 1) % field.choices; break;
+            case FieldKind::Text:
+                field.Texts(marked)[i] = std::string(field.name) + std::to_string(i);
+                break;
+            case FieldKind::Check:
+                field.Checks(marked)[i] = true;
+                break;
+            case FieldKind::Option:
+                field.Option(marked) = (field.Option(marked) + 1) % field.choices;
+                break;
             }
         }
     }
@@ -66,8 +73,12 @@ TEST(SettingsFields, ReachEveryFieldOnce) {
             case FieldKind::Text:
                 EXPECT_EQ(field.Texts(marked)[i], std::string(field.name) + std::to_string(i));
                 break;
-            case FieldKind::Check: EXPECT_TRUE(field.Checks(marked)[i]); break;
-            case FieldKind::Option: EXPECT_NE(field.Option(marked), field.Option(start)); break;
+            case FieldKind::Check:
+                EXPECT_TRUE(field.Checks(marked)[i]);
+                break;
+            case FieldKind::Option:
+                EXPECT_NE(field.Option(marked), field.Option(start));
+                break;
             }
         }
     }

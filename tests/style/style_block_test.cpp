@@ -1,11 +1,12 @@
 // The generator's rules, case by case: each case changes a start record and
 // names the whole block it must give.
+#include "style/style_block.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <string>
 
-#include "style/style_block.h"
 #include "tests/support/sample_records.h"
 #include "tests/support/text_compare.h"
 
@@ -75,8 +76,7 @@ TEST(BuildStyleBlock, BodyRule) {
          [](StyleSettings& s) { SetImage(s, 0, 0, 0, 0); },
          Block({"body{ background-image : url(img/bg.png); background-repeat : repeat; "
                 "background-attachment : scroll; }"})},
-        {"repeat-x takes only the vertical word",
-         [](StyleSettings& s) { SetImage(s, 1, 2, 2, 0); },
+        {"repeat-x takes only the vertical word", [](StyleSettings& s) { SetImage(s, 1, 2, 2, 0); },
          Block({"body{ background-image : url(img/bg.png); background-repeat : repeat-x; "
                 "background-position : bottom; background-attachment : scroll; }"})},
         {"repeat-y takes only the horizontal word, with its blank",
@@ -246,8 +246,7 @@ TEST(BuildStyleBlock, TableRules) {
         {"cell frame alone", [](StyleSettings& s) { s.Ta_T_Color[1] = "red"; },
          Block({"body{ }", "td{ border-color : red; }"})},
         {"standard style alone makes an empty rule",
-         [](StyleSettings& s) { s.Ta_Cmb_Style[0] = "標準"; },
-         Block({"body{ }", "table{ }"})},
+         [](StyleSettings& s) { s.Ta_Cmb_Style[0] = "標準"; }, Block({"body{ }", "table{ }"})},
         {"width without unit",
          [](StyleSettings& s) {
              s.Ta_Cmb_Width1[0] = "1";
@@ -298,8 +297,8 @@ TEST(BuildStyleBlock, LinkRules) {
              s.L_T_BColor[3] = "yellow";
              s.L_T_Color[1] = "purple";
          },
-         Block({"A:visited{ color : purple; }", "A:hover{ background-color : yellow; }",
-                "body{ }"})},
+         Block(
+             {"A:visited{ color : purple; }", "A:hover{ background-color : yellow; }", "body{ }"})},
         {"every declaration of a state, in order",
          [](StyleSettings& s) {
              s.L_T_BColor[2] = "b";
@@ -339,8 +338,8 @@ TEST(BuildStyleBlock, LinkRules) {
         {"link cursor without link rules, preview classes add nothing",
          [](StyleSettings& s) { s.Oth_Cmb_Mouse[1] = "ヘルプ"; },
          Block({"A{ cursor : help; }", "body{ }"}), LayoutMode::Compact, true},
-        {"a typed link cursor makes no rule",
-         [](StyleSettings& s) { s.Oth_Cmb_Mouse[1] = "hand"; }, Block({"body{ }"})},
+        {"a typed link cursor makes no rule", [](StyleSettings& s) { s.Oth_Cmb_Mouse[1] = "hand"; },
+         Block({"body{ }"})},
         {"preview classes follow the last group written",
          [](StyleSettings& s) {
              s.L_T_Color[2] = "red";

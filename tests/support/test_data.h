@@ -53,7 +53,8 @@ inline std::vector<ReferenceCase> ReferenceCases() {
         for (const OutputVariant& variant : kOutputVariants) {
             std::filesystem::path reference = entry.path();
             reference.replace_extension(variant.suffix);
-            if (std::filesystem::exists(reference)) cases.push_back({entry.path(), reference, variant});
+            if (std::filesystem::exists(reference))
+                cases.push_back({entry.path(), reference, variant});
         }
     }
     return cases;
