@@ -6,6 +6,8 @@ set -euo pipefail
 packages=(
   # compiler and build
   build-essential cmake ninja-build pkg-config
+  # the format check in the test command
+  clang-format
   # Qt 6 Widgets and WebEngine, with the platform plugins (offscreen, xcb)
   qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins
   qt6-webengine-dev libqt6webenginecore6-bin

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds everything and runs every test headless:
+# Installs what is missing, checks the C++ format, builds everything and runs
+# every test headless:
 # the whole suite in a release build, then the core and command-line tests
 # again under AddressSanitizer and UndefinedBehaviorSanitizer.
 # Usage: scripts/test.sh   (as root, or as a user who may use sudo)
@@ -7,6 +8,14 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 bash scripts/install-deps.sh
+
+# Every C++ source must already be in the house format (.clang-format).
+if git rev-parse --is-inside-work-tree >/dev/null 2>&1; then
+  git ls-files -z '*.cpp' '*.h' | xargs -0 clang-format --dry-run --Werror
+else
+  find . -path ./build -prune -o -path ./build-sanitize -prune -o -path './build-*' -prune -o \
+    \( -name '*.cpp' -o -name '*.h' \) -print0 | xargs -0 clang-format --dry-run --Werror
+fi
 
 # The window's tests run on Qt's offscreen platform; Chromium refuses its
 # sandbox as root, so it is switched off only then.
