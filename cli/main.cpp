@@ -11,6 +11,7 @@
 
 #include "preview/page_compose.h"
 #include "settings/settings_file.h"
+#include "style/css_file.h"
 #include "style/style_block.h"
 
 namespace {
@@ -19,6 +20,7 @@ constexpr int kBadInput = 2;
 
 constexpr std::string_view kUsage =
     "usage: tavisko-css [--expanded] [--preview-classes] [--template FILE] [SETTINGS_FILE | -]\n"
+    "       tavisko-css --css [SETTINGS_FILE | -]\n"
     "\n"
     "Writes the CSS style block for the settings in SETTINGS_FILE (standard input\n"
     "when it is '-' or missing) to standard output, with CRLF line ends.\n"
@@ -27,6 +29,8 @@ constexpr std::string_view kUsage =
     "  --preview-classes  repeat the link rules under .link, .visited, .active, .hover\n"
     "  --template FILE    write the whole page: FILE's first three lines, the block,\n"
     "                     then the rest of FILE\n"
+    "  --css              write a plain CSS file instead: @charset \"UTF-8\"; and the\n"
+    "                     rules one declaration a line, without the style element\n"
     "  --help             show this text\n"
     "\n"
     "Settings file: one setting a line, Name=value or Name[i]=value; empty lines\n"
@@ -36,6 +40,7 @@ struct Options {
     tavisko::LayoutMode layout = tavisko::LayoutMode::Compact;
     bool previewClasses = false;
     std::optional<std::string> templatePath;
+    bool cssFile = false;
     std::string settingsPath = "-";
 };
 
@@ -93,6 +98,8 @@ std::optional<int> ParseArguments(const std::vector<std::string_view>& args, Opt
             options.layout = tavisko::LayoutMode::Expanded;
         } else if (!optionsEnded && arg == "--preview-classes") {
             options.previewClasses = true;
+        } else if (!optionsEnded && arg == "--css") {
+            options.cssFile = true;
         } else if (!optionsEnded && arg == "--template") {
             if (i + 1 == args.size()) return Fail("--template needs a file (see --help)");
             options.templatePath = std::string(args[++i]);
@@ -106,6 +113,9 @@ std::optional<int> ParseArguments(const std::vector<std::string_view>& args, Opt
             options.settingsPath = std::string(arg);
             pathGiven = true;
         }
+    }
+    if (options.cssFile && (options.previewClasses || options.templatePath)) {
+        return Fail("--css goes with neither --preview-classes nor --template (see --help)");
     }
     return std::nullopt;
 }
@@ -150,7 +160,9 @@ int main(int argc, char** argv) {
         return tavisko::BuildStyleBlock(parsed.settings, options.layout, options.previewClasses);
     };
     std::string output;
-    if (templateText) {
+    if (options.cssFile) {
+        output = tavisko::BuildCssFile(parsed.settings);
+    } else if (templateText) {
         tavisko::ComposedPage page = tavisko::ComposePreviewPage(*templateText, makeBlock);
         if (!page.ok()) {
             return Fail(*options.templatePath + ": cannot use template: " +

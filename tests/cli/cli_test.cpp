@@ -109,6 +109,10 @@ TEST_F(CliTest, BadInputGivesOneLineAndStatusTwo) {
         {{"--compact"}, "unknown option '--compact' (see --help)"},
         {{good.string(), good.string()}, "more than one settings file given (see --help)"},
         {{"--template"}, "--template needs a file (see --help)"},
+        {{"--css", "--preview-classes", good.string()},
+         "--css goes with neither --preview-classes nor --template (see --help)"},
+        {{"--template", good.string(), "--css", good.string()},
+         "--css goes with neither --preview-classes nor --template (see --help)"},
         {{"--template", missing, good.string()},
          missing + ": cannot read template: No such file or directory"},
         {{"--template", shortTemplate.string(), good.string()},
@@ -126,6 +130,38 @@ TEST_F(CliTest, BadInputGivesOneLineAndStatusTwo) {
     const CssRun fromStdin = Css({}, "BG_T_Color\n");
     EXPECT_EQ(fromStdin.err,
               "tavisko-css: standard input:1: expected Name=value or Name[i]=value\n");
+}
+
+TEST_F(CliTest, CssGivesThePlainCssFile) {
+    for (const char* name : {"body-example", "link-example"}) {
+        SCOPED_TRACE(name);
+        const fs::path settings = testing::TestDataDir() / (std::string(name) + ".settings");
+        const std::string expected =
+            ReadFile(testing::TestDataDir() / (std::string(name) + ".plain.css"));
+        for (const auto& args :
+             {std::vector<std::string>{"--css", settings.string()},
+              std::vector<std::string>{settings.string(), "--expanded", "--css"}}) {
+            const CssRun run = Css(args);
+            EXPECT_EQ(run.status, 0);
+            EXPECT_EQ(run.err, "");
+            EXPECT_TRUE(SameText(expected, run.out));
+        }
+    }
+}
+
+// The example written by the window's format and the older hand-written
+// sample hold the same settings.
+TEST_F(CliTest, ReadsTheSavedFileFormat) {
+    const fs::path examples(TAVISKO_EXAMPLES_DIR);
+    for (const char* option : {"--css", "--expanded"}) {
+        SCOPED_TRACE(option);
+        const CssRun saved = Css({option, (examples / "sample.tavisko").string()});
+        const CssRun sample = Css({option, (examples / "sample.settings").string()});
+        EXPECT_EQ(saved.status, 0);
+        EXPECT_EQ(saved.err, "");
+        EXPECT_NE(saved.out.find("body{ "), std::string::npos);
+        EXPECT_TRUE(SameText(sample.out, saved.out));
+    }
 }
 
 TEST_F(CliTest, TemplateGivesTheWholePage) {
