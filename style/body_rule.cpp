@@ -31,32 +31,30 @@ std::optional<std::string_view> Choice(const std::array<std::string_view, N>& ta
     return table[static_cast<std::size_t>(index)];
 }
 
-void AppendDeclaration(CellTexts& texts, CellList& list,
-                       std::initializer_list<std::string_view> pieces) {
-    AppendCell(list) = texts.Declaration(pieces);
+void AppendDeclaration(CellList& list, std::initializer_list<std::string_view> pieces) {
+    AppendCell(list) = Cell::Declaration(pieces);
 }
 
 // Font family, size, colour, bold and italic of one text index, into the
 // five cells from first on.
-void FillTextCells(const StyleSettings& s, CellTexts& texts, std::size_t i, CellList& body,
-                   std::size_t first) {
+void FillTextCells(const StyleSettings& s, std::size_t i, CellList& body, std::size_t first) {
     if (!s.T_Cmb_Font[i].empty()) {
-        body[first] = texts.Declaration({"font-family : ", s.T_Cmb_Font[i], "; "});
+        body[first] = Cell::Declaration({"font-family : ", s.T_Cmb_Font[i], "; "});
     }
     if (!s.T_Cmb_FontSize1[i].empty()) {
         body[first + 1] =
-            texts.Declaration({"font-size : ", s.T_Cmb_FontSize1[i], s.T_Cmb_FontSize2[i], "; "});
+            Cell::Declaration({"font-size : ", s.T_Cmb_FontSize1[i], s.T_Cmb_FontSize2[i], "; "});
     }
     if (!s.T_T_Color[i].empty())
-        body[first + 2] = texts.Declaration({"color : ", s.T_T_Color[i], "; "});
-    if (s.T_Check_Bold[i]) body[first + 3] = texts.Declaration({"font-weight : bold; "});
-    if (s.T_Check_Italic[i]) body[first + 4] = texts.Declaration({"font-style : italic; "});
+        body[first + 2] = Cell::Declaration({"color : ", s.T_T_Color[i], "; "});
+    if (s.T_Check_Bold[i]) body[first + 3] = Cell::Declaration({"font-weight : bold; "});
+    if (s.T_Check_Italic[i]) body[first + 4] = Cell::Declaration({"font-style : italic; "});
 }
 
-void AppendImage(const StyleSettings& s, CellTexts& texts, CellList& body) {
+void AppendImage(const StyleSettings& s, CellList& body) {
     const int arrangement = s.BG_Op_ImgSet1;
-    AppendDeclaration(texts, body, {"background-image : url(", s.BG_T_Image, "); "});
-    if (auto repeat = Choice(kRepeat, arrangement)) AppendDeclaration(texts, body, {*repeat});
+    AppendDeclaration(body, {"background-image : url(", s.BG_T_Image, "); "});
+    if (auto repeat = Choice(kRepeat, arrangement)) AppendDeclaration(body, {*repeat});
     if (arrangement != 0) {
         // Horizontal words carry a trailing blank, vertical words none.
         std::string_view horizontal, vertical;
@@ -66,10 +64,10 @@ void AppendImage(const StyleSettings& s, CellTexts& texts, CellList& body) {
         if (arrangement == 1 || arrangement == 3) {
             vertical = Choice(kVertical, s.BG_Op_ImgSet2Length).value_or("");
         }
-        AppendDeclaration(texts, body, {"background-position : ", horizontal, vertical, "; "});
+        AppendDeclaration(body, {"background-position : ", horizontal, vertical, "; "});
     }
     if (auto attachment = Choice(kAttachment, s.BG_Op_Scroll))
-        AppendDeclaration(texts, body, {*attachment});
+        AppendDeclaration(body, {*attachment});
 }
 
 }  // namespace
@@ -79,22 +77,20 @@ Cell& AppendCell(CellList& list) {
     return list[list.size() - 1];
 }
 
-CellList AssembleBodyTextCells(const StyleSettings& s, CellTexts& texts) {
+CellList AssembleBodyTextCells(const StyleSettings& s) {
     CellList body(11);
-    body.Reserve(32);  // room for every later declaration
-    body[0] = texts.Selector("body{ ");
-    FillTextCells(s, texts, 0, body, 1);
-    FillTextCells(s, texts, 1, body, 6);
+    body[0] = Cell::Selector("body{ ");
+    FillTextCells(s, 0, body, 1);
+    FillTextCells(s, 1, body, 6);
     return body;
 }
 
-void AssembleBodyLook(const StyleSettings& s, CellTexts& texts, CellList& body, CellList& trtd) {
-    if (!s.BG_T_Color.empty())
-        AppendDeclaration(texts, body, {"background-color : ", s.BG_T_Color, "; "});
-    if (!s.BG_T_Image.empty()) AppendImage(s, texts, body);
+void AssembleBodyLook(const StyleSettings& s, CellList& body, CellList& trtd) {
+    if (!s.BG_T_Color.empty()) AppendDeclaration(body, {"background-color : ", s.BG_T_Color, "; "});
+    if (!s.BG_T_Image.empty()) AppendImage(s, body);
     for (std::size_t i = 0; i < kScrollbarProperties.size(); ++i) {
         if (!s.Bar_T_Color[i].empty()) {
-            AppendDeclaration(texts, body, {kScrollbarProperties[i], s.Bar_T_Color[i], "; "});
+            AppendDeclaration(body, {kScrollbarProperties[i], s.Bar_T_Color[i], "; "});
         }
     }
 
@@ -106,45 +102,45 @@ void AssembleBodyLook(const StyleSettings& s, CellTexts& texts, CellList& body, 
         trtd.Grow(2);
         trtd[6] = Cell();
         if (lineHeight) {
-            const Cell cell = texts.Declaration(
+            const Cell cell = Cell::Declaration(
                 {"line-height : ", s.Oth_Cmb_LSpase1[0], s.Oth_Cmb_LSpase2[0], "; "});
             AppendCell(body) = cell;
             trtd[6] = cell;
         }
         if (letterSpacing) {
-            const Cell cell = texts.Declaration(
+            const Cell cell = Cell::Declaration(
                 {"letter-spacing : ", s.Oth_Cmb_LSpase1[1], s.Oth_Cmb_LSpase2[1], "; "});
             AppendCell(body) = cell;
             trtd[7] = cell;
         }
-        trtd[8] = texts.Close();
+        trtd[8] = Cell::Close();
     }
 
     // An empty field, or a name not in the map, writes no cursor.
     if (auto cursor = LookUpKeyword(CursorValues, s.Oth_Cmb_Mouse[0])) {
-        AppendDeclaration(texts, body, {"cursor : ", *cursor});
+        AppendDeclaration(body, {"cursor : ", *cursor});
     }
 }
 
-void AssembleBodyBox(const StyleSettings& s, CellTexts& texts, CellList& body) {
+void AssembleBodyBox(const StyleSettings& s, CellList& body) {
     if (!s.Oth_Cmb_Margin1.empty()) {
-        AppendDeclaration(texts, body, {"padding : ", s.Oth_Cmb_Margin1, s.Oth_Cmb_Margin2, "; "});
+        AppendDeclaration(body, {"padding : ", s.Oth_Cmb_Margin1, s.Oth_Cmb_Margin2, "; "});
     }
     if (s.Oth_Op_Border == 1) {
         if (!s.Oth_T_Color.empty()) {
-            AppendDeclaration(texts, body, {"border-color : ", s.Oth_T_Color, "; "});
+            AppendDeclaration(body, {"border-color : ", s.Oth_T_Color, "; "});
         }
         if (!s.Oth_Cmb_BWidth1.empty()) {
-            AppendDeclaration(texts, body,
+            AppendDeclaration(body,
                               {"border-width : ", s.Oth_Cmb_BWidth1, s.Oth_Cmb_BWidth2, "; "});
         }
         // "標準" and names outside the map write no border-style at all.
         const auto keyword = LookUpKeyword(BodyBorderStyleKeywords, s.Oth_Cmb_BStyle);
         if (keyword && !keyword->empty()) {
-            AppendDeclaration(texts, body, {"border-style : ", *keyword, "; "});
+            AppendDeclaration(body, {"border-style : ", *keyword, "; "});
         }
     }
-    AppendCell(body) = texts.Close();
+    AppendCell(body) = Cell::Close();
 }
 
 }  // namespace tavisko::groups

@@ -1,16 +1,14 @@
 #include "style/cell_list.h"
 
-#include <algorithm>
-#include <cstring>
-
 namespace tavisko {
 
-void CellTexts::Grow(std::size_t needed) {
-    const std::size_t capacity = std::max(2 * capacity_, needed);
-    auto larger = std::make_unique_for_overwrite<char[]>(capacity);
-    std::memcpy(larger.get(), text_.get(), used_);
-    text_ = std::move(larger);
-    capacity_ = capacity;
+Cell Cell::Declaration(std::initializer_list<std::string_view> pieces) {
+    std::size_t size = 0;
+    for (std::string_view piece : pieces) size += piece.size();
+    std::string text;
+    text.reserve(size);
+    for (std::string_view piece : pieces) text += piece;
+    return Cell(CellRole::Declaration, std::move(text));
 }
 
 bool CellList::HoldsRule() const {

@@ -41,62 +41,61 @@ bool StateIsSet(const StyleSettings& s, std::size_t i) {
 
 // "text-decoration : " + the checked words + ";" (no trailing blank); only the
 // first word goes without a leading blank.
-Cell TextDecoration(const StyleSettings& s, CellTexts& texts, std::size_t i) {
-    return texts.Declaration({"text-decoration : ", s.L_Check_OverLine[i] ? "overline" : "",
+Cell TextDecoration(const StyleSettings& s, std::size_t i) {
+    return Cell::Declaration({"text-decoration : ", s.L_Check_OverLine[i] ? "overline" : "",
                               s.L_Check_UnderLine[i] ? " underline" : "",
                               s.L_Check_CenterLine[i] ? " line-through" : "", ";"});
 }
 
 }  // namespace
 
-CellList AssembleLinkGroup(const StyleSettings& s, CellTexts& texts) {
+CellList AssembleLinkGroup(const StyleSettings& s) {
     CellList links(28);
-    links.Reserve(33);  // room for the hover offsets
     const bool hoverOffsets = AnyHoverOffset(s);
     std::size_t next = 0;
     for (std::size_t i = 0; i < kLinkStates.size(); ++i) {
         const bool offsets = i == kHoverState && hoverOffsets;
         if (!StateIsSet(s, i) && !offsets) continue;
 
-        links[next++] = texts.Selector(kLinkStates[i].selector);
+        links[next++] = Cell::Selector(kLinkStates[i].selector);
         if (!s.L_T_Color[i].empty())
-            links[next] = texts.Declaration({"color : ", s.L_T_Color[i], "; "});
+            links[next] = Cell::Declaration({"color : ", s.L_T_Color[i], "; "});
         ++next;
-        if (s.L_Check_Bold[i]) links[next] = texts.Declaration({"font-weight : bold; "});
+        if (s.L_Check_Bold[i]) links[next] = Cell::Declaration({"font-weight : bold; "});
         ++next;
-        if (s.L_Check_Italic[i]) links[next] = texts.Declaration({"font-style : italic; "});
+        if (s.L_Check_Italic[i]) links[next] = Cell::Declaration({"font-style : italic; "});
         ++next;
         if (s.L_Check_OverLine[i] || s.L_Check_UnderLine[i] || s.L_Check_CenterLine[i]) {
-            links[next++] = TextDecoration(s, texts, i);
+            links[next++] = TextDecoration(s, i);
         }
         if (!s.L_T_BColor[i].empty()) {
-            links[next] = texts.Declaration({"background-color : ", s.L_T_BColor[i], "; "});
+            links[next] = Cell::Declaration({"background-color : ", s.L_T_BColor[i], "; "});
         }
         ++next;
         if (offsets) {
             links.Grow(5);
-            links[next++] = texts.Declaration({"position : relative; "});
+            links[next++] = Cell::Declaration({"position : relative; "});
             for (std::size_t k = 0; k < kOffsetProperties.size(); ++k) {
                 if (!s.Oth_Cmb_LinkZure1[k].empty()) {
-                    links[next] = texts.Declaration({kOffsetProperties[k], s.Oth_Cmb_LinkZure1[k],
+                    links[next] = Cell::Declaration({kOffsetProperties[k], s.Oth_Cmb_LinkZure1[k],
                                                      s.Oth_Cmb_LinkZure2[k], "; "});
                 }
                 ++next;
             }
         }
-        links[next++] = texts.Close();
+        links[next++] = Cell::Close();
     }
     return links;
 }
 
-CellList AssembleLinkCursorGroup(const StyleSettings& s, CellTexts& texts) {
+CellList AssembleLinkCursorGroup(const StyleSettings& s) {
     CellList cursor(3);
     // A name that is not in the map makes no rule at all, as for the page cursor.
     const auto value = LookUpKeyword(CursorValues, s.Oth_Cmb_Mouse[1]);
     if (value) {
-        cursor[0] = texts.Selector("A{ ");
-        cursor[1] = texts.Declaration({"cursor : ", *value});
-        cursor[2] = texts.Close();
+        cursor[0] = Cell::Selector("A{ ");
+        cursor[1] = Cell::Declaration({"cursor : ", *value});
+        cursor[2] = Cell::Close();
     }
     return cursor;
 }

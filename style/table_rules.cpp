@@ -21,73 +21,72 @@ bool FrameIsSet(const StyleSettings& s, std::size_t i) {
 }
 
 // Selector at first, six declaration slots, "}" at close.
-void FillFrameRule(const StyleSettings& s, CellTexts& texts, std::size_t i,
-                   std::string_view selector, CellList& group, std::size_t first,
-                   std::size_t close) {
-    group[first] = texts.Selector(selector);
+void FillFrameRule(const StyleSettings& s, std::size_t i, std::string_view selector,
+                   CellList& group, std::size_t first, std::size_t close) {
+    group[first] = Cell::Selector(selector);
     if (!s.Ta_T_Color[i].empty()) {
-        group[first + 1] = texts.Declaration({"border-color : ", s.Ta_T_Color[i], "; "});
+        group[first + 1] = Cell::Declaration({"border-color : ", s.Ta_T_Color[i], "; "});
     }
     if (!s.Ta_Cmb_Width1[i].empty()) {
         group[first + 2] =
-            texts.Declaration({"border-width : ", s.Ta_Cmb_Width1[i], s.Ta_Cmb_Width2[i], "; "});
+            Cell::Declaration({"border-width : ", s.Ta_Cmb_Width1[i], s.Ta_Cmb_Width2[i], "; "});
     }
     // "標準" and names outside the map write no border-style; the rule is
     // still made for the field being set.
     const auto keyword = LookUpKeyword(BorderStyleKeywords, s.Ta_Cmb_Style[i]);
     if (keyword && !keyword->empty()) {
-        group[first + 3] = texts.Declaration({"border-style : ", *keyword, "; "});
+        group[first + 3] = Cell::Declaration({"border-style : ", *keyword, "; "});
     }
     if (!s.Ta_Cmb_Margin1[i].empty()) {
         group[first + 4] =
-            texts.Declaration({"margin : ", s.Ta_Cmb_Margin1[i], s.Ta_Cmb_Margin2[i], "; "});
+            Cell::Declaration({"margin : ", s.Ta_Cmb_Margin1[i], s.Ta_Cmb_Margin2[i], "; "});
     }
     if (!s.Ta_Cmb_Padding1[i].empty()) {
         group[first + 5] =
-            texts.Declaration({"padding : ", s.Ta_Cmb_Padding1[i], s.Ta_Cmb_Padding2[i], "; "});
+            Cell::Declaration({"padding : ", s.Ta_Cmb_Padding1[i], s.Ta_Cmb_Padding2[i], "; "});
     }
     if (!s.Ta_T_BColor[i].empty()) {
-        group[first + 6] = texts.Declaration({"background-color : ", s.Ta_T_BColor[i], "; "});
+        group[first + 6] = Cell::Declaration({"background-color : ", s.Ta_T_BColor[i], "; "});
     }
-    group[close] = texts.Close();
+    group[close] = Cell::Close();
 }
 
 }  // namespace
 
-CellList FormTrTdRule(const StyleSettings& s, CellTexts& texts, CellList& body) {
+CellList FormTrTdRule(const StyleSettings& s, CellList& body) {
     CellList trtd(7);
     if (s.T_Option1 == 0) {
         // Separate settings: the table text's declarations leave the body rule.
         bool made = SpacingSet(s);
         for (std::size_t cell = 6; cell <= 10; ++cell) made = made || !body[cell].empty();
         if (made) {
-            trtd[0] = texts.Selector("tr,td{ ");
+            trtd[0] = Cell::Selector("tr,td{ ");
             for (std::size_t k = 1; k <= 5; ++k) trtd[k] = body[k + 5];
-            trtd[6] = texts.Close();
+            trtd[6] = Cell::Close();
         }
     } else {
         // Same settings: the body's size, weight and style are repeated;
         // family and colour are inherited anyway.
         if (!body[2].empty() || !body[4].empty() || !body[5].empty() || SpacingSet(s)) {
-            trtd[0] = texts.Selector("tr,td{ ");
+            trtd[0] = Cell::Selector("tr,td{ ");
             trtd[1] = body[2];
             trtd[2] = body[4];
             trtd[3] = body[5];
-            trtd[6] = texts.Close();
+            trtd[6] = Cell::Close();
         }
     }
     EmptyTableTextCells(body);
     return trtd;
 }
 
-CellList AssembleTableGroup(const StyleSettings& s, CellTexts& texts) {
+CellList AssembleTableGroup(const StyleSettings& s) {
     CellList group(18);
     std::size_t next = 0;
     if (FrameIsSet(s, 0)) {
-        FillFrameRule(s, texts, 0, "table{ ", group, 0, 7);
+        FillFrameRule(s, 0, "table{ ", group, 0, 7);
         next = 8;
     }
-    if (FrameIsSet(s, 1)) FillFrameRule(s, texts, 1, "td{ ", group, next, 15);
+    if (FrameIsSet(s, 1)) FillFrameRule(s, 1, "td{ ", group, next, 15);
     return group;
 }
 

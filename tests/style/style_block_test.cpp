@@ -407,5 +407,22 @@ TEST(BuildStyleBlock, LongTexts) {
     EXPECT_TRUE(testing::SameText(expected, BuildStyleBlock(s, LayoutMode::Compact, true)));
 }
 
+// A text longer than 32 bits can count comes through whole. Needs about
+// 20 GB of memory, so it runs only when asked for:
+//   style_test --gtest_also_run_disabled_tests --gtest_filter='*Past4GiB*'
+TEST(BuildStyleBlock, DISABLED_TextPast4GiB) {
+    constexpr std::size_t kSize = (std::size_t{1} << 32) + 7;
+    StyleSettings s;
+    s.BG_T_Color.assign(kSize, 'c');
+    s.BG_T_Color.replace(kSize - 4, 4, "tail");
+    const std::string block = BuildStyleBlock(s, LayoutMode::Compact, false);
+    s = StyleSettings();  // give the memory back before comparing
+    const std::string_view head = "<style type='text/css'>\r\n<!--\r\nbody{ background-color : ";
+    const std::string_view tail = "tail; }\r\n-->\r\n</style>\r\n";
+    ASSERT_EQ(block.size(), head.size() + kSize + tail.size() - 4);
+    EXPECT_TRUE(block.starts_with(head));
+    EXPECT_TRUE(block.ends_with(tail));
+}
+
 }  // namespace
 }  // namespace tavisko
