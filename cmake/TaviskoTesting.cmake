@@ -15,11 +15,45 @@ function(tavisko_add_test name)
   add_test(NAME ${name} COMMAND ${name})
   set(env "TAVISKO_TEST_DATA=${PROJECT_SOURCE_DIR}/tests/data")
   if(ARG_GUI)
-    list(APPEND env "QT_QPA_PLATFORM=offscreen")
-    execute_process(COMMAND id -u OUTPUT_VARIABLE uid OUTPUT_STRIP_TRAILING_WHITESPACE)
-    if(uid STREQUAL "0")
-      list(APPEND env "QTWEBENGINE_DISABLE_SANDBOX=1")
-    endif()
+    tavisko_gui_test_environment(gui_env)
+    list(APPEND env ${gui_env})
   endif()
   set_tests_properties(${name} PROPERTIES ENVIRONMENT "${env}" TIMEOUT 600)
+endfunction()
+
+# tavisko_gui_test_environment(OUT_VAR)
+# The environment for a program that opens windows under a test: Qt's
+# offscreen platform, and, as root, where Chromium refuses its sandbox, the
+# sandbox switched off.
+function(tavisko_gui_test_environment out_var)
+  set(env "QT_QPA_PLATFORM=offscreen")
+  execute_process(COMMAND id -u OUTPUT_VARIABLE uid OUTPUT_STRIP_TRAILING_WHITESPACE)
+  if(uid STREQUAL "0")
+    list(APPEND env "QTWEBENGINE_DISABLE_SANDBOX=1")
+  endif()
+  set(${out_var} "${env}" PARENT_SCOPE)
+endfunction()
+
+# tavisko_add_bench_smoke_tests(DIR)
+# Registers a short run of every program that the folder DIR builds as a
+# CTest test labelled "bench", so that the benchmarks keep building and
+# running; nothing is timed or compared. A program is run with
+# --benchmark_min_time=0.01 (Google Benchmark) unless its target property
+# TAVISKO_SMOKE_ARGS gives other arguments for a short run.
+function(tavisko_add_bench_smoke_tests dir)
+  get_directory_property(targets DIRECTORY ${dir} BUILDSYSTEM_TARGETS)
+  tavisko_gui_test_environment(env)
+  foreach(target IN LISTS targets)
+    get_target_property(type ${target} TYPE)
+    if(NOT type STREQUAL "EXECUTABLE")
+      continue()
+    endif()
+    get_target_property(args ${target} TAVISKO_SMOKE_ARGS)
+    if(NOT args)
+      set(args --benchmark_min_time=0.01)
+    endif()
+    add_test(NAME ${target}_smoke COMMAND ${target} ${args})
+    set_tests_properties(${target}_smoke PROPERTIES
+      LABELS bench ENVIRONMENT "${env}" TIMEOUT 600)
+  endforeach()
 endfunction()
