@@ -1,6 +1,5 @@
 #include "preview/preview_page.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -96,22 +95,17 @@ QString PreviewResult::message() const {
     return text;
 }
 
-QString TemplatePath() {
-    return QDir(QCoreApplication::applicationDirPath()).filePath(kTemplateName);
-}
-
-QString PagePath() {
-    return QDir(QCoreApplication::applicationDirPath()).filePath(kPageName);
-}
-
 PreviewResult WritePreviewPage(const StyleSettings& settings) {
-    return WritePreviewPage(settings, QCoreApplication::applicationDirPath());
+    return WritePreviewPage(settings, TemplatePath(), PagePath());
 }
 
 PreviewResult WritePreviewPage(const StyleSettings& settings, const QString& directory) {
     const QDir dir(directory);
-    const QString templatePath = dir.filePath(kTemplateName);
+    return WritePreviewPage(settings, dir.filePath(kTemplateName), dir.filePath(kPageName));
+}
 
+PreviewResult WritePreviewPage(const StyleSettings& settings, const QString& templatePath,
+                               const QString& pagePath) {
     QByteArray bytes;
     if (PreviewResult read = ReadTemplate(templatePath, bytes); !read.ok()) {
         return read;
@@ -129,7 +123,7 @@ PreviewResult WritePreviewPage(const StyleSettings& settings, const QString& dir
         return Failure(PreviewFailure::TemplateTooShort, templatePath);
     }
 
-    return WritePage(dir.filePath(kPageName), page.text);
+    return WritePage(pagePath, page.text);
 }
 
 }  // namespace tavisko

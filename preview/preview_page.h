@@ -1,12 +1,13 @@
 // The Preview command's work on files: builds the style block for the
-// settings, merges it into the template temp.tem beside the program and
-// writes temp.html there, atomically. Showing the page and selecting the
-// Preview tab are left to the window, which does them only after a
-// successful write and shows the failure's message otherwise.
+// settings, merges it into the template temp.tem and writes temp.html,
+// atomically (file_places.h says where the two files are). Showing the page
+// and selecting the Preview tab are left to the window, which does them only
+// after a successful write and shows the failure's message otherwise.
 #pragma once
 
 #include <QString>
 
+#include "preview/file_places.h"
 #include "style/style_settings.h"
 
 namespace tavisko {
@@ -31,23 +32,20 @@ struct PreviewResult {
     QString message() const;
 };
 
-// The program's own directory (QCoreApplication::applicationDirPath(), the
-// folder of the running executable) joined with "temp.tem" / "temp.html".
-// Formed anew at each call. Needs a QCoreApplication (or QApplication)
-// object to exist; without one Qt gives no directory.
-QString TemplatePath();
-QString PagePath();
-
 // Reads the whole template, composes the page with
 // BuildStyleBlock(settings, Compact, true) called once (ComposePreviewPage in
 // page_compose.h gives the line rules), and replaces temp.html with it,
 // atomically, as UTF-8. On any failure temp.html stays as it was, no
 // temporary file is left and no file stays open; BuildStyleBlock is not
-// called when the template cannot be used. Uses the program's directory, so
-// needs a QCoreApplication object, as TemplatePath() does.
+// called when the template cannot be used. Uses TemplatePath() and
+// PagePath() (file_places.h), so needs a QCoreApplication object.
 PreviewResult WritePreviewPage(const StyleSettings& settings);
 
 // The same with the two files in another directory (for tests).
 PreviewResult WritePreviewPage(const StyleSettings& settings, const QString& directory);
+
+// The same with the two files given.
+PreviewResult WritePreviewPage(const StyleSettings& settings, const QString& templatePath,
+                               const QString& pagePath);
 
 }  // namespace tavisko
