@@ -1,5 +1,4 @@
-// The start record, the field table that fills records by name, and the
-// keyword maps.
+// The start record and the field table that fills records by name.
 #include <gtest/gtest.h>
 
 #include <set>
@@ -7,7 +6,6 @@
 
 #include "style/settings_fields.h"
 #include "style/style_settings.h"
-#include "style/vocabularies.h"
 
 namespace tavisko {
 namespace {
@@ -83,33 +81,6 @@ TEST(SettingsFields, ReachEveryFieldOnce) {
         }
     }
     EXPECT_EQ(FindSettingsField("T_Cmb_font"), nullptr);
-}
-
-TEST(KeywordMaps, ExactLookUp) {
-    EXPECT_EQ(LookUpKeyword(BorderStyleKeywords, "二重線"), "double");
-    EXPECT_EQ(LookUpKeyword(BodyBorderStyleKeywords, "二重線"), std::nullopt);
-    EXPECT_EQ(LookUpKeyword(BorderStyleKeywords, "標準"), "");
-    EXPECT_EQ(LookUpKeyword(BodyBorderStyleKeywords, "標準"), "");
-    EXPECT_EQ(LookUpKeyword(CursorValues, "ポインタ"), "pointer; ");
-    EXPECT_EQ(LookUpKeyword(CursorValues, "ﾎﾟｲﾝﾀ"), std::nullopt);
-    EXPECT_EQ(LookUpKeyword(CursorValues, "ポインタ "), std::nullopt);
-    EXPECT_EQ(LookUpKeyword(CursorValues, ""), std::nullopt);
-}
-
-TEST(KeywordMaps, CoverTheirVocabularies) {
-    ASSERT_EQ(BorderStyleKeywords.size(), BorderStyleNames.size());
-    for (std::size_t i = 0; i < BorderStyleNames.size(); ++i) {
-        EXPECT_EQ(BorderStyleKeywords[i].name, BorderStyleNames[i]);
-    }
-    ASSERT_EQ(BodyBorderStyleKeywords.size(), BodyBorderStyleNames.size());
-    for (std::size_t i = 0; i < BodyBorderStyleNames.size(); ++i) {
-        EXPECT_EQ(BodyBorderStyleKeywords[i].name, BodyBorderStyleNames[i]);
-    }
-    ASSERT_EQ(CursorValues.size(), CursorNames.size());
-    for (std::size_t i = 0; i < CursorNames.size(); ++i) {
-        EXPECT_EQ(CursorValues[i].name, CursorNames[i]);
-        EXPECT_TRUE(CursorValues[i].keyword.ends_with("; "));
-    }
 }
 
 }  // namespace

@@ -340,6 +340,15 @@ TEST(BuildStyleBlock, LinkRules) {
          Block({"A{ cursor : help; }", "body{ }"}), LayoutMode::Compact, true},
         {"a typed link cursor makes no rule", [](StyleSettings& s) { s.Oth_Cmb_Mouse[1] = "hand"; },
          Block({"body{ }"})},
+        {"every state again under its preview class, in order",
+         [](StyleSettings& s) {
+             s.L_T_Color = {"a", "b", "c", "d"};
+         },
+         "<style type='text/css'>\r\n<!--\r\nA:link{ color : a; }\r\nA:visited{ color : b; }\r\n"
+         "A:active{ color : c; }\r\nA:hover{ color : d; }\r\nbody{ }\r\n\r\n"
+         ".link{ color : a; }\r\n.visited{ color : b; }\r\n.active{ color : c; }\r\n"
+         ".hover{ color : d; }-->\r\n</style>\r\n",
+         LayoutMode::Compact, true},
         {"preview classes follow the last group written",
          [](StyleSettings& s) {
              s.L_T_Color[2] = "red";

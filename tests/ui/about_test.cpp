@@ -71,7 +71,9 @@ TEST(AboutBoxTest, CentresOnTheWidthItHasWhenShown) {
     const int outer = box.frameGeometry().width() * 15;
     for (const Centred& c : CentredControls) {
         SCOPED_TRACE(c.name);
-        const int left = AboutBox::CentredLeft(outer, c.width);
+        // The worked figure for 3885 (W div 2 = 1942), moved by the change
+        // in W div 2.
+        const int left = c.leftAt3885 + (outer / 2 - 1942);
         EXPECT_EQ(Find(box, c.name)->mapTo(&box, QPoint(0, 0)).x(), (left + 7) / 15);
     }
 }

@@ -15,12 +15,11 @@
 #include <QRadioButton>
 #include <QTabBar>
 #include <QTest>
-#include <span>
 #include <string_view>
 #include <vector>
 
 #include "style/style_settings.h"
-#include "style/vocabularies.h"
+#include "tests/support/expected_vocabularies.h"
 #include "ui/main_window.h"
 #include "ui/settings_controls.h"
 #include "ui/tab_container.h"
@@ -259,36 +258,10 @@ TEST_F(WindowTest, StartValuesAreThoseOfAFreshRecord) {
 }
 
 TEST_F(WindowTest, EveryListOffersItsVocabularyInOrder) {
-    struct ListCase {
-        const char* field;
-        int members;  // 0 for a single list without an index
-        std::span<const std::string_view> entries;
-        const char* text;
-    };
-    const ListCase lists[] = {
-        {"T_Cmb_Font", 2, FontNames, ""},
-        {"T_Cmb_FontSize1", 2, FontSizes, ""},
-        {"T_Cmb_FontSize2", 2, LengthUnits, "pt"},
-        {"Ta_Cmb_Width1", 2, SmallNumbers, ""},
-        {"Ta_Cmb_Width2", 2, LengthUnits, "pt"},
-        {"Ta_Cmb_Style", 2, BorderStyleNames, ""},
-        {"Ta_Cmb_Margin1", 2, SmallNumbers, ""},
-        {"Ta_Cmb_Margin2", 2, LengthUnits, "pt"},
-        {"Ta_Cmb_Padding1", 2, SmallNumbers, ""},
-        {"Ta_Cmb_Padding2", 2, LengthUnits, "pt"},
-        {"Oth_Cmb_Margin1", 0, SmallNumbers, ""},
-        {"Oth_Cmb_Margin2", 0, LengthUnits, "pt"},
-        {"Oth_Cmb_BWidth1", 0, SmallNumbers, ""},
-        {"Oth_Cmb_BWidth2", 0, LengthUnits, "pt"},
-        {"Oth_Cmb_BStyle", 0, BodyBorderStyleNames, ""},
-        {"Oth_Cmb_LSpase1", 2, SmallNumbers, ""},
-        {"Oth_Cmb_LSpase2", 2, LengthUnits, "pt"},
-        {"Oth_Cmb_Mouse", 2, CursorNames, ""},
-        {"Oth_Cmb_LinkZure1", 4, SmallNumbers, ""},
-        {"Oth_Cmb_LinkZure2", 4, LengthUnits, "pt"},
-    };
+    // The expected entries are the hand-written copies, never the program's
+    // own vocabularies.
     int checked = 0;
-    for (const ListCase& list : lists) {
+    for (const testing::ExpectedList& list : testing::kWindowLists) {
         for (int i = 0; i < std::max(list.members, 1); ++i) {
             const QString name = list.members == 0
                                      ? QString(list.field)
@@ -297,12 +270,12 @@ TEST_F(WindowTest, EveryListOffersItsVocabularyInOrder) {
             auto* box = Find<QComboBox>(window, name);
             ASSERT_NE(box, nullptr);
             EXPECT_TRUE(box->isEditable());
-            EXPECT_EQ(box->currentText(), list.text);
+            EXPECT_EQ(box->currentText(), list.startText);
             QStringList expected;
-            for (std::string_view entry : list.entries) expected << Q(entry);
+            for (std::string_view entry : list.vocabulary.entries) expected << Q(entry);
             QStringList actual;
             for (int k = 0; k < box->count(); ++k) actual << box->itemText(k);
-            EXPECT_EQ(actual, expected);
+            EXPECT_EQ(actual, expected) << list.vocabulary.name;
             ++checked;
         }
     }
