@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <new>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -12,11 +13,13 @@
 #include "preview/page_compose.h"
 #include "settings/settings_file.h"
 #include "style/css_file.h"
+#include "style/input_limit.h"
 #include "style/style_block.h"
 
 namespace {
 
-constexpr int kBadInput = 2;
+constexpr int kBadInput = 2;     // the input cannot be read or used
+constexpr int kCannotWrite = 1;  // the output cannot be written, or memory ran out
 
 constexpr std::string_view kUsage =
     "usage: tavisko-css [--expanded] [--preview-classes] [--template FILE] [SETTINGS_FILE | -]\n"
@@ -54,8 +57,19 @@ std::string Shown(const std::string& path) {
     return path == "-" ? "standard input" : path;
 }
 
-// Reads a whole file, or standard input for "-". On failure returns nothing
-// and sets why.
+// Writes to standard output and flushes it; on failure tells why on standard
+// error. A full device or a closed stream shows at the latest in the flush.
+bool WriteOutput(std::string_view text) {
+    const bool written = std::fwrite(text.data(), 1, text.size(), stdout) == text.size();
+    if (written && std::fflush(stdout) == 0 && std::ferror(stdout) == 0) return true;
+    const int error = errno;
+    std::fprintf(stderr, "tavisko-css: cannot write the output: %s\n", std::strerror(error));
+    return false;
+}
+
+// Reads a whole file, or standard input for "-", up to the input limit. A
+// pipe, a FIFO or a device is read like a file: the limit ends a stream that
+// never ends. On failure returns nothing and sets why.
 std::optional<std::string> ReadAll(const std::string& path, std::string& why) {
     std::FILE* file = stdin;
     if (path != "-") {
@@ -71,12 +85,23 @@ std::optional<std::string> ReadAll(const std::string& path, std::string& why) {
         }
     }
     std::string text;
-    char buffer[65536];
+    std::vector<char> buffer(65536);
     std::size_t got;
-    while ((got = std::fread(buffer, 1, sizeof buffer, file)) > 0) text.append(buffer, got);
-    const bool failed = std::ferror(file) != 0;
+    bool tooLarge = false;
+    while ((got = std::fread(buffer.data(), 1, buffer.size(), file)) > 0) {
+        if (got > tavisko::kInputLimitBytes - text.size()) {
+            tooLarge = true;
+            break;
+        }
+        text.append(buffer.data(), got);
+    }
+    const bool failed = !tooLarge && std::ferror(file) != 0;
     const int error = errno;
     if (file != stdin) std::fclose(file);
+    if (tooLarge) {
+        why = std::string("larger than ") + tavisko::kInputLimitText;
+        return std::nullopt;
+    }
     if (failed) {
         why = std::strerror(error);
         return std::nullopt;
@@ -90,10 +115,7 @@ std::optional<int> ParseArguments(const std::vector<std::string_view>& args, Opt
     bool optionsEnded = false;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string_view arg = args[i];
-        if (!optionsEnded && arg == "--help") {
-            std::fwrite(kUsage.data(), 1, kUsage.size(), stdout);
-            return 0;
-        }
+        if (!optionsEnded && arg == "--help") return WriteOutput(kUsage) ? 0 : kCannotWrite;
         if (!optionsEnded && arg == "--expanded") {
             options.layout = tavisko::LayoutMode::Expanded;
         } else if (!optionsEnded && arg == "--preview-classes") {
@@ -117,6 +139,10 @@ std::optional<int> ParseArguments(const std::vector<std::string_view>& args, Opt
     if (options.cssFile && (options.previewClasses || options.templatePath)) {
         return Fail("--css goes with neither --preview-classes nor --template (see --help)");
     }
+    if (options.templatePath == "-" && options.settingsPath == "-") {
+        return Fail(
+            "the template and the settings cannot both come from standard input (see --help)");
+    }
     return std::nullopt;
 }
 
@@ -132,9 +158,7 @@ std::string_view DescribeTemplateProblem(tavisko::TemplateProblem problem) {
     return "";
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
+int Run(int argc, char** argv) {
     Options options;
     if (auto status =
             ParseArguments(std::vector<std::string_view>(argv + 1, argv + argc), options)) {
@@ -145,7 +169,9 @@ int main(int argc, char** argv) {
     std::optional<std::string> templateText;
     if (options.templatePath) {
         templateText = ReadAll(*options.templatePath, why);
-        if (!templateText) return Fail(*options.templatePath + ": cannot read template: " + why);
+        if (!templateText) {
+            return Fail(Shown(*options.templatePath) + ": cannot read template: " + why);
+        }
     }
 
     const std::optional<std::string> settingsText = ReadAll(options.settingsPath, why);
@@ -165,7 +191,7 @@ int main(int argc, char** argv) {
     } else if (templateText) {
         tavisko::ComposedPage page = tavisko::ComposePreviewPage(*templateText, makeBlock);
         if (!page.ok()) {
-            return Fail(*options.templatePath + ": cannot use template: " +
+            return Fail(Shown(*options.templatePath) + ": cannot use template: " +
                         std::string(DescribeTemplateProblem(page.problem)));
         }
         output = std::move(page.text);
@@ -173,10 +199,18 @@ int main(int argc, char** argv) {
         output = makeBlock();
     }
 
-    if (std::fwrite(output.data(), 1, output.size(), stdout) != output.size() ||
-        std::fflush(stdout) != 0) {
-        std::fprintf(stderr, "tavisko-css: cannot write the output: %s\n", std::strerror(errno));
-        return 1;
+    return WriteOutput(output) ? 0 : kCannotWrite;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    // Running out of memory is told in one line, like every other failure,
+    // rather than ending in an abort.
+    try {
+        return Run(argc, argv);
+    } catch (const std::bad_alloc&) {
+        std::fputs("tavisko-css: out of memory\n", stderr);
+        return kCannotWrite;
     }
-    return 0;
 }

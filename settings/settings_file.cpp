@@ -1,5 +1,6 @@
 #include "settings/settings_file.h"
 
+#include <cstdint>
 #include <optional>
 
 #include "style/settings_fields.h"
@@ -91,13 +92,19 @@ SettingsFileResult ParseSettingsFile(std::string_view text) {
     if (text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
 
     SettingsFileResult result;
-    int lineNumber = 0;
+    std::uint64_t lineNumber = 0;
     while (!text.empty()) {
         ++lineNumber;
-        const std::size_t lf = text.find('\n');
-        std::string_view line = text.substr(0, lf);
-        text.remove_prefix(lf == std::string_view::npos ? text.size() : lf + 1);
-        if (lf != std::string_view::npos && line.ends_with('\r')) line.remove_suffix(1);
+        // CR LF, LF and a CR alone each end a line, so that no CR is ever
+        // part of a value.
+        const std::size_t end = text.find_first_of("\r\n");
+        const std::string_view line = text.substr(0, end);
+        std::size_t next = text.size();
+        if (end != std::string_view::npos) {
+            next = end + 1;
+            if (text[end] == '\r' && next < text.size() && text[next] == '\n') ++next;
+        }
+        text.remove_prefix(next);
 
         std::string problem;
         if (!IsValidUtf8(line)) {

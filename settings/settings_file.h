@@ -3,7 +3,8 @@
 //   Name=value        a single field (BG_T_Color=#FFFFFF, T_Option1=0)
 //   Name[i]=value     a member of a row (T_Cmb_Font[0]=MS UI Gothic)
 //
-// A line ends at LF; a CR right before that LF belongs to the line end.
+// A line ends at CR LF, at LF or at a CR alone (as in the preview
+// template, which also takes a CR alone), so no value ever holds a CR.
 // Empty lines and lines starting with '#' are skipped. The value is all that
 // follows the first '=', unchanged. Check fields take 1, 0, true or false;
 // option fields a decimal index within the group. Fields not named keep the
@@ -11,6 +12,7 @@
 // at the very start is skipped.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -20,8 +22,8 @@ namespace tavisko {
 
 struct SettingsFileResult {
     StyleSettings settings;
-    int errorLine = 0;  // 1-based line of the first problem; 0 when there is none
-    std::string error;  // what is wrong on that line
+    std::uint64_t errorLine = 0;  // 1-based line of the first problem; 0 when there is none
+    std::string error;            // what is wrong on that line
 
     bool ok() const { return error.empty(); }
 };

@@ -42,15 +42,22 @@ protected:
 
     // Runs tavisko-css with the arguments (each quoted) and the given stdin.
     CssRun Css(const std::vector<std::string>& args, const std::string& input = "") {
-        std::string command = "'" TAVISKO_CSS_PATH "'";
-        for (const std::string& arg : args) command += " '" + arg + "'";
         const fs::path in = Write("stdin", input);
-        command += " <'" + in.string() + "' >'" + (dir_ / "out").string() + "' 2>'" +
-                   (dir_ / "err").string() + "'";
+        return Shell("", args, "<'" + in.string() + "' >'" + (dir_ / "out").string() + "'");
+    }
+
+    // Runs `before tavisko-css args redirections 2>err` in the shell, for
+    // pipes, devices and limits; before is a shell prefix such as "yes |".
+    CssRun Shell(const std::string& before, const std::vector<std::string>& args,
+                 const std::string& redirections) {
+        std::string command = before + " '" TAVISKO_CSS_PATH "'";
+        for (const std::string& arg : args) command += " '" + arg + "'";
+        command += " " + redirections + " 2>'" + (dir_ / "err").string() + "'";
+        fs::remove(dir_ / "out");
         CssRun run;
         const int raw = std::system(command.c_str());
         run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-        run.out = ReadFile(dir_ / "out");
+        if (fs::exists(dir_ / "out")) run.out = ReadFile(dir_ / "out");
         run.err = ReadFile(dir_ / "err");
         return run;
     }
@@ -119,6 +126,12 @@ TEST_F(CliTest, BadInputGivesOneLineAndStatusTwo) {
          shortTemplate.string() + ": cannot use template: fewer than three lines"},
         {{"--template", badTemplate.string(), good.string()},
          badTemplate.string() + ": cannot use template: text is not valid UTF-8"},
+        {{"--template", "-", good.string()},
+         "standard input: cannot use template: fewer than three lines"},
+        {{"--template", "-"},
+         "the template and the settings cannot both come from standard input (see --help)"},
+        {{"--template", "-", "-"},
+         "the template and the settings cannot both come from standard input (see --help)"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.error);
@@ -130,6 +143,72 @@ TEST_F(CliTest, BadInputGivesOneLineAndStatusTwo) {
     const CssRun fromStdin = Css({}, "BG_T_Color\n");
     EXPECT_EQ(fromStdin.err,
               "tavisko-css: standard input:1: expected Name=value or Name[i]=value\n");
+}
+
+// Input that never ends stops at the input limit with the usual line, and
+// memory that runs out gives one line too, never an abort.
+TEST_F(CliTest, StreamsThatNeverEnd) {
+    const fs::path good = Write("good.settings", "BG_T_Color=red\n");
+    const std::string out = ">'" + (dir_ / "out").string() + "'";
+    struct Case {
+        std::string before;
+        std::vector<std::string> args;
+        std::string redirections;
+        std::string error;
+    };
+    const Case cases[] = {
+        {"", {}, "</dev/zero " + out, "standard input: cannot read: larger than 256 MiB"},
+        {"yes BG_T_Color=red |", {"-"}, out, "standard input: cannot read: larger than 256 MiB"},
+        {"",
+         {"--template", "/dev/zero", good.string()},
+         out,
+         "/dev/zero: cannot read template: larger than 256 MiB"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.error);
+        const CssRun run = Shell(c.before, c.args, c.redirections);
+        EXPECT_EQ(run.status, 2);
+        EXPECT_EQ(run.out, "");
+        EXPECT_EQ(run.err, "tavisko-css: " + c.error + "\n");
+    }
+}
+
+TEST_F(CliTest, OutOfMemoryGivesOneLine) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the address sanitizer needs more address space than the limit leaves";
+#else
+    // 300 MB of address space cannot hold 200 MB of input while it grows.
+    const CssRun run = Shell("ulimit -v 300000; head -c 200000000 /dev/zero |", {},
+                             ">'" + (dir_ / "out").string() + "'");
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err, "tavisko-css: out of memory\n");
+#endif
+}
+
+// Every output path checks its writes: a full device and a closed stream.
+TEST_F(CliTest, OutputThatCannotBeWritten) {
+    const fs::path good = Write("good.settings", "BG_T_Color=red\n");
+    const fs::path page = Write("page.tem", "a\r\nb\r\nc\r\n");
+    struct Case {
+        std::vector<std::string> args;
+        std::string redirections;
+        std::string reason;
+    };
+    const Case cases[] = {
+        {{"--help"}, ">/dev/full", "No space left on device"},
+        {{"--help"}, ">&-", "Bad file descriptor"},
+        {{good.string()}, ">/dev/full", "No space left on device"},
+        {{good.string()}, ">&-", "Bad file descriptor"},
+        {{"--template", page.string(), good.string()}, ">&-", "Bad file descriptor"},
+        {{"--css", good.string()}, ">/dev/full", "No space left on device"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.args[0] + " " + c.redirections);
+        const CssRun run = Shell("", c.args, "</dev/null " + c.redirections);
+        EXPECT_EQ(run.status, 1);
+        EXPECT_EQ(run.err, "tavisko-css: cannot write the output: " + c.reason + "\n");
+    }
 }
 
 TEST_F(CliTest, CssGivesThePlainCssFile) {

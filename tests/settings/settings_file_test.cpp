@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 
 namespace tavisko {
@@ -11,28 +12,52 @@ TEST(ParseSettingsFile, ReadsValuesAsTheyStand) {
     const SettingsFileResult r = ParseSettingsFile(
         "\xEF\xBB\xBF# a comment line\r\n"
         "\r\n"
-        "T_Cmb_Font[0]= ＭＳ Ｐゴシック \r\n"  // blanks kept, CR before LF dropped
-        "BG_T_Image=a=b.png\n"                 // everything after the first '='
-        "T_T_Color[1]=red\rblue\n"             // a lone CR stays in the value
-        "T_Cmb_FontSize2[0]=\n"                // an empty value clears the unit
+        "T_Cmb_Font[0]= ＭＳ Ｐゴシック \r\n"    // blanks kept, CR before LF dropped
+        "BG_T_Image=a=b.png\n"                   // everything after the first '='
+        "T_T_Color[1]=red\rT_T_Color[0]=blue\n"  // a lone CR ends a line too
+        "T_Cmb_FontSize2[0]=\n"                  // an empty value clears the unit
         "L_Check_Bold[2]=true\n"
         "L_Check_Bold[3]=1\n"
         "L_Check_Bold[3]=0\n"  // a later line wins
         "T_Option1=0\n"
         "BG_Op_ImgSet1=3\n"
-        "Bar_T_Color[7]=#123456\r");  // last line without LF keeps its CR
+        "Bar_T_Color[7]=#123456\r");  // a last line ending in a bare CR
     ASSERT_TRUE(r.ok()) << r.errorLine << ": " << r.error;
 
     StyleSettings expected;
     expected.T_Cmb_Font[0] = " ＭＳ Ｐゴシック ";
     expected.BG_T_Image = "a=b.png";
-    expected.T_T_Color[1] = "red\rblue";
+    expected.T_T_Color[1] = "red";
+    expected.T_T_Color[0] = "blue";
     expected.T_Cmb_FontSize2[0] = "";
     expected.L_Check_Bold[2] = true;
     expected.T_Option1 = 0;
     expected.BG_Op_ImgSet1 = 3;
-    expected.Bar_T_Color[7] = "#123456\r";
+    expected.Bar_T_Color[7] = "#123456";
     EXPECT_EQ(r.settings, expected);
+}
+
+// Every kind of line end gives the same settings and the same line numbers,
+// and no CR reaches a value.
+TEST(ParseSettingsFile, LineEnds) {
+    struct Case {
+        const char* what;
+        std::string text;
+    };
+    const Case cases[] = {
+        {"CR LF", "BG_T_Color=red\r\n\r\nBG_T_Image=a.png\r\nFoo=1\r\n"},
+        {"LF", "BG_T_Color=red\n\nBG_T_Image=a.png\nFoo=1\n"},
+        {"CR alone", "BG_T_Color=red\r\rBG_T_Image=a.png\rFoo=1\r"},
+        {"mixed", "BG_T_Color=red\r\n\rBG_T_Image=a.png\nFoo=1"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const SettingsFileResult r = ParseSettingsFile(c.text);
+        EXPECT_EQ(r.errorLine, 4u);
+        EXPECT_EQ(r.error, "unknown field 'Foo'");
+        EXPECT_EQ(r.settings.BG_T_Color, "red");
+        EXPECT_EQ(r.settings.BG_T_Image, "a.png");
+    }
 }
 
 TEST(ParseSettingsFile, EmptyFileGivesTheStartState) {
@@ -46,7 +71,7 @@ TEST(ParseSettingsFile, EmptyFileGivesTheStartState) {
 TEST(ParseSettingsFile, NamesTheFirstBadLine) {
     struct Case {
         const char* text;
-        int line;
+        std::uint64_t line;
         const char* error;
     };
     const Case cases[] = {
@@ -81,6 +106,23 @@ TEST(ParseSettingsFile, NamesTheFirstBadLine) {
         EXPECT_EQ(r.errorLine, c.line);
         EXPECT_EQ(r.error, c.error);
     }
+}
+
+}  // namespace
+}  // namespace tavisko
+
+namespace tavisko {
+namespace {
+
+// Line numbers past what 32 bits hold come out right. Reads 2 GiB of empty
+// lines, so it runs only when asked for:
+//   settings_test --gtest_also_run_disabled_tests --gtest_filter='*Past2To31*'
+TEST(ParseSettingsFile, DISABLED_LineNumberPast2To31) {
+    std::string text(std::size_t{1} << 31, '\n');
+    text += "\nFoo=1";
+    const SettingsFileResult r = ParseSettingsFile(text);
+    EXPECT_EQ(r.errorLine, 2147483650u);
+    EXPECT_EQ(r.error, "unknown field 'Foo'");
 }
 
 }  // namespace
