@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <array>
+#include <limits>
 
 #include "ui/fonts.h"
 #include "ui/twips.h"
@@ -53,6 +54,8 @@ AboutBox::AboutBox(QWidget* parent)
 
     auto* address = new QLineEdit(MakerAddress, frame);
     address->setFrame(false);
+    // Like every text box, it does not cut what the user types or pastes.
+    address->setMaxLength(std::numeric_limits<int>::max());
     address->setFont(GothicFont(8.25));
     QPalette addressPalette = address->palette();
     addressPalette.setColor(QPalette::Base, palette().color(QPalette::Window));

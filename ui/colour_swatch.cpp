@@ -1,6 +1,8 @@
 #include "ui/colour_swatch.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPalette>
 
 namespace tavisko::ui {
@@ -11,6 +13,8 @@ ColourSwatch::ColourSwatch(QWidget* parent) : QLabel(parent) {
     setAutoFillBackground(true);
     setBackgroundRole(QPalette::Window);
     setToolTip(QStringLiteral("色選択"));
+    // Reached with Tab and by clicking, like a button.
+    setFocusPolicy(Qt::StrongFocus);
 }
 
 QColor ColourSwatch::colour() const {
@@ -34,6 +38,30 @@ void ColourSwatch::mouseReleaseEvent(QMouseEvent* event) {
         emit clicked();
     }
     event->accept();
+}
+
+void ColourSwatch::keyPressEvent(QKeyEvent* event) {
+    const int key = event->key();
+    if ((key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter) &&
+        event->modifiers() == Qt::NoModifier && !event->isAutoRepeat()) {
+        event->accept();
+        emit clicked();
+        return;
+    }
+    QLabel::keyPressEvent(event);
+}
+
+void ColourSwatch::paintEvent(QPaintEvent* event) {
+    QLabel::paintEvent(event);
+    if (!hasFocus()) return;
+    // A dotted ring inside the border, black over white, shows on a swatch
+    // of any colour.
+    QPainter painter(this);
+    const QRect ring = rect().adjusted(2, 2, -3, -3);
+    painter.setPen(QPen(Qt::white, 1));
+    painter.drawRect(ring);
+    painter.setPen(QPen(Qt::black, 1, Qt::DotLine));
+    painter.drawRect(ring);
 }
 
 }  // namespace tavisko::ui

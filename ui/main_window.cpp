@@ -181,6 +181,9 @@ void MainWindow::buildPages() {
     source_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     // A block taller than the box can still be read to its end.
     source_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    // Tab and Shift+Tab leave the box, as in every other field, instead of
+    // typing a tab over a selected block.
+    source_->setTabChangesFocus(true);
     auto* note = new QLabel(
         QStringLiteral(
             "※ここに表示されたソースをHTMLファイルの<HEAD>～</HEAD>の間に入れて下さい。"),
@@ -292,9 +295,12 @@ void MainWindow::runExitCommand() {
 }
 
 void MainWindow::pickColour(ColourSwatch& swatch, QLineEdit& field) {
-    // The dialog starts from the colour it last had, whichever swatch that was.
+    // Every opening starts from the colour last confirmed in any picker
+    // (black before the first), never from a colour shown and then cancelled.
+    colourDialog_->setCurrentColor(confirmedColour_);
     if (execModal(*colourDialog_) != QDialog::Accepted) return;
     const QColor colour = colourDialog_->selectedColor().toRgb();
+    confirmedColour_ = colour;
     swatch.setColour(QColor(colour.red(), colour.green(), colour.blue()));
     field.setText(QString::fromStdString(FormatHtmlColour(ColourValue(colour))));
 }

@@ -3,6 +3,7 @@
 // and Preview commands read them into a fresh StyleSettings record.
 #pragma once
 
+#include <QColor>
 #include <QMainWindow>
 
 #include "style/style_block.h"
@@ -44,8 +45,9 @@ public:
     // the end of its event loop.
     void runExitCommand();
 
-    // Opens the colour dialog; a confirmed colour goes into field as colour
-    // text and paints swatch. A cancelled dialog changes nothing.
+    // Opens the colour dialog on the colour last confirmed in this run; a
+    // confirmed colour goes into field as colour text and paints swatch. A
+    // cancelled dialog changes nothing, the next opening included.
     void pickColour(ColourSwatch& swatch, QLineEdit& field);
 
 signals:
@@ -69,6 +71,7 @@ private:
     QWebEngineView* browser_ = nullptr;
     QPlainTextEdit* source_ = nullptr;
     QColorDialog* colourDialog_ = nullptr;
+    QColor confirmedColour_{Qt::black};
 };
 
 }  // namespace tavisko::ui

@@ -6,6 +6,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QWheelEvent>
+#include <limits>
 
 #include "ui/colour_swatch.h"
 #include "ui/fonts.h"
@@ -33,6 +35,35 @@ QString Caption(const ControlDesign& design, int row) {
     return QString::fromUtf8(caption.data(), static_cast<qsizetype>(caption.size()));
 }
 
+// No field cuts a text: a long pasted value (a data: address, say) reaches
+// the block whole.
+constexpr int NoLengthLimit = std::numeric_limits<int>::max();
+
+// Keeps the wheel from changing a list that the user is only scrolling past:
+// a list takes wheel turns only while it has the focus.
+class FocusedWheelOnly : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Wheel) {
+            auto* list = static_cast<QWidget*>(watched);
+            if (!list->hasFocus()) {
+                event->ignore();
+                return true;
+            }
+        }
+        return false;
+    }
+};
+
+QLineEdit* CreateTextBox(QWidget* parent) {
+    auto* box = new QLineEdit(parent);
+    box->setMaxLength(NoLengthLimit);
+    return box;
+}
+
 QComboBox* CreateList(QWidget* parent) {
     auto* list = new QComboBox(parent);
     list->setEditable(true);
@@ -41,6 +72,10 @@ QComboBox* CreateList(QWidget* parent) {
     list->setInsertPolicy(QComboBox::NoInsert);
     list->setCompleter(nullptr);
     list->setMaxVisibleItems(16);
+    list->lineEdit()->setMaxLength(NoLengthLimit);
+    // Focus by click or Tab only, never by the wheel.
+    list->setFocusPolicy(Qt::StrongFocus);
+    list->installEventFilter(new FocusedWheelOnly(list));
     return list;
 }
 
@@ -62,7 +97,7 @@ QWidget* CreateWidget(const ControlDesign& design, int row, QWidget* parent) {
     case ControlKind::Swatch:
         return new ColourSwatch(parent);
     case ControlKind::TextBox:
-        return new QLineEdit(parent);
+        return CreateTextBox(parent);
     case ControlKind::ComboBox:
         return CreateList(parent);
     case ControlKind::CheckBox:

@@ -276,6 +276,19 @@ TEST_F(PickerTest, CancelledDialogChangesNothingAndTheDialogKeepsItsColour) {
     EXPECT_EQ(SwatchColour("BG_Lbl_ColorSelect"), QColor(1, 2, 3));
 }
 
+TEST_F(PickerTest, EachOpeningStartsFromTheLastConfirmedColour) {
+    window->tabs()->setCurrentIndex(4);
+    // Before any confirmation: black, also after a cancel.
+    EXPECT_EQ(Pick("Bar_Lbl_ColorSelect(0)", QColor(200, 0, 0), false), QColor(Qt::black));
+    EXPECT_EQ(Pick("Bar_Lbl_ColorSelect(1)", QColor(0, 0, 200), true), QColor(Qt::black));
+    // Cancels, through the same swatch and another one, show nothing new.
+    EXPECT_EQ(Pick("Bar_Lbl_ColorSelect(1)", QColor(9, 9, 9), false), QColor(0, 0, 200));
+    EXPECT_EQ(Pick("Bar_Lbl_ColorSelect(2)", QColor(7, 7, 7), false), QColor(0, 0, 200));
+    EXPECT_EQ(Pick("Bar_Lbl_ColorSelect(3)", QColor(1, 1, 1), true), QColor(0, 0, 200));
+    EXPECT_EQ(Find<QLineEdit>(*window, "Bar_T_Color(2)")->text(), "");
+    EXPECT_EQ(Find<QLineEdit>(*window, "Bar_T_Color(3)")->text(), "#010101");
+}
+
 TEST_F(PickerTest, EverySwatchFillsTheFieldOfItsOwnIndex) {
     struct Family {
         const char* swatch;
