@@ -12,11 +12,13 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <csignal>
+#include <functional>
 #include <string>
 
 #include "style/style_block.h"
@@ -60,6 +62,16 @@ void WriteBytes(const QString& path, const QByteArray& bytes) {
 QStringList Entries(const QString& dir) {
     QStringList names =
         QDir(dir).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    names.sort();
+    return names;
+}
+
+// Every entry under the folder, in subfolders too, as paths relative to it.
+QStringList EntriesBelow(const QString& dir) {
+    QStringList names;
+    QDirIterator it(dir, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) names << QDir(dir).relativeFilePath(it.next());
     names.sort();
     return names;
 }
@@ -151,88 +163,120 @@ TEST_F(PreviewPageTest, SameSettingsWriteSamePage) {
     EXPECT_EQ(ReadBytes(pagePath_), first);
 }
 
-TEST_F(PreviewPageTest, TemplateMissing) {
-    WriteBytes(pagePath_, kFormerPage);
+// One failure of the file steps: how the folder is laid out before, which
+// file the result names, and what is left afterwards. Paths are relative to
+// a fresh temporary folder.
+struct FailureCase {
+    const char* what;
+    std::function<void(const QDir&)> prepare;
+    const char* folder = "";  // the folder given to WritePreviewPage; "" for the scratch folder
+    PreviewFailure failure;
+    const char* failedFile;                  // the file the result names
+    const char* messagePart = nullptr;       // further text of the message
+    bool systemReason = false;               // whether the system's reason is given
+    const char* formerPageAt = "temp.html";  // where the former page lies, byte for byte
+    QStringList entriesAfter;                // everything in the folder afterwards
+};
 
-    const PreviewResult result = WritePreviewPage(SampleSettings(), dir_.path());
+TEST_F(PreviewPageTest, FailuresKeepTheFormerPageAndNameTheFile) {
+    auto file = [](const char* name, QByteArray bytes) {
+        return [name, bytes](const QDir& dir) { WriteBytes(dir.filePath(name), bytes); };
+    };
+    auto both = [](auto first, auto second) {
+        return [first, second](const QDir& dir) {
+            first(dir);
+            second(dir);
+        };
+    };
+    auto folder = [](const char* name) {
+        return [name](const QDir& dir) { ASSERT_TRUE(dir.mkdir(name)); };
+    };
+    const auto formerPage = file("temp.html", kFormerPage);
+    const FailureCase cases[] = {
+        {.what = "template missing",
+         .prepare = formerPage,
+         .failure = PreviewFailure::TemplateMissing,
+         .failedFile = "temp.tem",
+         .messagePart = "見つかりません",
+         .entriesAfter = {"temp.html"}},
+        {.what = "template is a folder",
+         .prepare = both(folder("temp.tem"), formerPage),
+         .failure = PreviewFailure::TemplateUnreadable,
+         .failedFile = "temp.tem",
+         .systemReason = true,
+         .entriesAfter = {"temp.html", "temp.tem"}},
+        // The given folder is a file, so the template path runs under a file.
+        {.what = "folder is a regular file",
+         .prepare = file("plain", kFormerPage),
+         .folder = "plain",
+         .failure = PreviewFailure::TemplateMissing,
+         .failedFile = "plain/temp.tem",
+         .systemReason = true,
+         .formerPageAt = "plain",
+         .entriesAfter = {"plain"}},
+        {.what = "template not UTF-8",
+         .prepare = both(file("temp.tem",
+                              "<html>\r\n<head>\r\n<title>\x83\x65\x83\x58\x83\x67"
+                              "</title>\r\n</head>\r\n"),
+                         formerPage),
+         .failure = PreviewFailure::TemplateNotUtf8,
+         .failedFile = "temp.tem",
+         .messagePart = "UTF-8",
+         .entriesAfter = {"temp.html", "temp.tem"}},
+        // Lines that end with a LF alone make one single line.
+        {.what = "template too short",
+         .prepare =
+             both(file("temp.tem", "<html>\n<head>\n<title>t</title>\n</head>\n"), formerPage),
+         .failure = PreviewFailure::TemplateTooShort,
+         .failedFile = "temp.tem",
+         .entriesAfter = {"temp.html", "temp.tem"}},
+        {.what = "empty template",
+         .prepare = both(file("temp.tem", ""), formerPage),
+         .failure = PreviewFailure::TemplateTooShort,
+         .failedFile = "temp.tem",
+         .entriesAfter = {"temp.html", "temp.tem"}},
+        // A folder in the way of the page keeps what it holds.
+        {.what = "page path is a folder",
+         .prepare = both(both(file("temp.tem", kTemplate), folder("temp.html")),
+                         file("temp.html/inside", kFormerPage)),
+         .failure = PreviewFailure::PageNotWritable,
+         .failedFile = "temp.html",
+         .systemReason = true,
+         .formerPageAt = "temp.html/inside",
+         .entriesAfter = {"temp.html", "temp.html/inside", "temp.tem"}},
+    };
+    for (const FailureCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        QTemporaryDir scratch;
+        ASSERT_TRUE(scratch.isValid());
+        const QDir dir(scratch.path());
+        c.prepare(dir);
+        const int filesBefore = OpenFiles();
 
-    ExpectFailure(result, PreviewFailure::TemplateMissing, templatePath_);
-    EXPECT_TRUE(result.message().contains(QStringLiteral(u"見つかりません")));
-    EXPECT_EQ(ReadBytes(pagePath_), kFormerPage);
-    EXPECT_EQ(Entries(dir_.path()), (QStringList{"temp.html"}));
-}
+        const PreviewResult result = WritePreviewPage(
+            SampleSettings(), c.folder[0] == '\0' ? dir.path() : dir.filePath(c.folder));
 
-TEST_F(PreviewPageTest, TemplateIsDirectory) {
-    ASSERT_TRUE(QDir(dir_.path()).mkdir(QStringLiteral("temp.tem")));
-    WriteBytes(pagePath_, kFormerPage);
-
-    const PreviewResult result = WritePreviewPage(SampleSettings(), dir_.path());
-
-    ExpectFailure(result, PreviewFailure::TemplateUnreadable, templatePath_);
-    EXPECT_FALSE(result.systemReason.isEmpty());
-    EXPECT_TRUE(result.message().contains(result.systemReason));
-    ExpectFormerPageKept();
-}
-
-TEST_F(PreviewPageTest, FolderIsRegularFile) {
-    // The given folder is a file, so the template path runs under a file.
-    const QString notAFolder = dir_.filePath(QStringLiteral("plain"));
-    WriteBytes(notAFolder, kFormerPage);
-
-    const PreviewResult result = WritePreviewPage(SampleSettings(), notAFolder);
-
-    ExpectFailure(result, PreviewFailure::TemplateMissing,
-                  QDir(notAFolder).filePath(QStringLiteral("temp.tem")));
-    EXPECT_FALSE(result.systemReason.isEmpty());
-    EXPECT_EQ(ReadBytes(notAFolder), kFormerPage);
-    EXPECT_EQ(Entries(dir_.path()), (QStringList{"plain"}));
-}
-
-TEST_F(PreviewPageTest, TemplateNotUtf8) {
-    WriteBytes(templatePath_,
-               "<html>\r\n<head>\r\n<title>\x83\x65\x83\x58\x83\x67</title>\r\n</head>\r\n");
-    WriteBytes(pagePath_, kFormerPage);
-
-    const PreviewResult result = WritePreviewPage(SampleSettings(), dir_.path());
-
-    ExpectFailure(result, PreviewFailure::TemplateNotUtf8, templatePath_);
-    EXPECT_TRUE(result.message().contains(QStringLiteral("UTF-8")));
-    ExpectFormerPageKept();
-}
-
-TEST_F(PreviewPageTest, TemplateTooShort) {
-    // Lines that end with a LF alone make one single line.
-    WriteBytes(templatePath_, "<html>\n<head>\n<title>t</title>\n</head>\n");
-    WriteBytes(pagePath_, kFormerPage);
-
-    const PreviewResult result = WritePreviewPage(SampleSettings(), dir_.path());
-
-    ExpectFailure(result, PreviewFailure::TemplateTooShort, templatePath_);
-    ExpectFormerPageKept();
-}
-
-TEST_F(PreviewPageTest, EmptyTemplate) {
-    WriteBytes(templatePath_, "");
-    WriteBytes(pagePath_, kFormerPage);
-
-    ExpectFailure(WritePreviewPage(SampleSettings(), dir_.path()), PreviewFailure::TemplateTooShort,
-                  templatePath_);
-    ExpectFormerPageKept();
-}
-
-TEST_F(PreviewPageTest, PagePathIsDirectory) {
-    WriteBytes(templatePath_, kTemplate);
-    ASSERT_TRUE(QDir(dir_.path()).mkdir(QStringLiteral("temp.html")));
-    WriteBytes(dir_.filePath(QStringLiteral("temp.html/inside")), kFormerPage);
-
-    const PreviewResult result = WritePreviewPage(SampleSettings(), dir_.path());
-
-    ExpectFailure(result, PreviewFailure::PageNotWritable, pagePath_);
-    EXPECT_FALSE(result.systemReason.isEmpty());
-    EXPECT_TRUE(QFileInfo(pagePath_).isDir());
-    EXPECT_EQ(Entries(pagePath_), (QStringList{"inside"}));
-    EXPECT_EQ(ReadBytes(dir_.filePath(QStringLiteral("temp.html/inside"))), kFormerPage);
-    EXPECT_EQ(Entries(dir_.path()), (QStringList{"temp.html", "temp.tem"}));
+        const QString failedFile = dir.filePath(c.failedFile);
+        EXPECT_FALSE(result.ok());
+        EXPECT_EQ(result.failure, c.failure);
+        EXPECT_EQ(result.path, failedFile);
+        EXPECT_TRUE(result.message().contains(QDir::toNativeSeparators(failedFile)))
+            << result.message().toStdString();
+        if (c.messagePart != nullptr) {
+            EXPECT_TRUE(result.message().contains(QString::fromUtf8(c.messagePart)))
+                << result.message().toStdString();
+        }
+        if (c.systemReason) {
+            EXPECT_FALSE(result.systemReason.isEmpty());
+        }
+        if (!result.systemReason.isEmpty()) {
+            EXPECT_TRUE(result.message().contains(result.systemReason))
+                << result.message().toStdString();
+        }
+        EXPECT_EQ(OpenFiles(), filesBefore) << "a file was left open";
+        EXPECT_EQ(ReadBytes(dir.filePath(c.formerPageAt)), kFormerPage);
+        EXPECT_EQ(EntriesBelow(dir.path()), c.entriesAfter);
+    }
 }
 
 // A limit on the size of files this process writes makes write(2) fail
