@@ -171,52 +171,64 @@ protected:
             QFile::remove(TemplatePath());
             QFile::rename(hiddenTemplate, TemplatePath());
         }
+        if (QFileInfo(PagePath()).isDir()) QDir().rmdir(PagePath());
     }
     const QString hiddenTemplate = TemplatePath() + ".hidden";
 };
 
-TEST_F(FailedPreviewTest, MissingTemplateIsReportedAndChangesNothing) {
+// A preview that fails says which file in a message box and changes nothing:
+// the page file, the view and the current tab stay; once the files are
+// mended the next preview works as if nothing had happened.
+TEST_F(FailedPreviewTest, FailureIsReportedAndChangesNothing) {
+    struct Case {
+        const char* what;
+        std::function<void()> breakFiles;
+        std::function<void()> mendFiles;
+        const char* namedFile;  // the file the message names
+        bool pageFileKept;      // whether the former page file is still there to compare
+    };
+    const Case cases[] = {
+        {"missing template", [&] { ASSERT_TRUE(QFile::rename(TemplatePath(), hiddenTemplate)); },
+         [&] { ASSERT_TRUE(QFile::rename(hiddenTemplate, TemplatePath())); }, "temp.tem", true},
+        // A folder where the page should be: no file can replace it.
+        {"unwritable page",
+         [&] {
+             ASSERT_TRUE(QFile::remove(PagePath()));
+             ASSERT_TRUE(QDir().mkdir(PagePath()));
+         },
+         [&] { ASSERT_TRUE(QDir().rmdir(PagePath())); }, "temp.html", false},
+    };
     auto* colour = Find<QLineEdit>(*window, "BG_T_Color");
-    QTest::keyClicks(colour, "#FF8000");
-    Preview();
-    const QByteArray formerPage = ReadFile(PagePath());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        colour->clear();
+        QTest::keyClicks(colour, "#FF8000");
+        Preview();
+        const QByteArray formerPage = ReadFile(PagePath());
 
-    ASSERT_TRUE(QFile::rename(TemplatePath(), hiddenTemplate));
-    colour->clear();
-    QTest::keyClicks(colour, "#0000FF");
-    window->tabs()->setCurrentIndex(2);
-    QString message;
-    test::OnNextModal([&message](QWidget& modal) {
-        auto* box = qobject_cast<QMessageBox*>(&modal);
-        ASSERT_NE(box, nullptr);
-        message = box->text();
-        box->accept();
-    });
-    Click("Web_Cmd_View");
-    EXPECT_TRUE(message.contains("temp.tem")) << message.toStdString();
-    EXPECT_EQ(ReadFile(PagePath()), formerPage);
-    EXPECT_EQ(window->tabs()->currentIndex(), 2);
-    EXPECT_EQ(BodyBackground(), "rgb(255, 128, 0)");
+        c.breakFiles();
+        colour->clear();
+        QTest::keyClicks(colour, "#0000FF");
+        window->tabs()->setCurrentIndex(2);
+        QString message;
+        test::OnNextModal([&message](QWidget& modal) {
+            auto* box = qobject_cast<QMessageBox*>(&modal);
+            ASSERT_NE(box, nullptr);
+            message = box->text();
+            box->accept();
+        });
+        Click("Web_Cmd_View");
+        EXPECT_TRUE(message.contains(c.namedFile)) << message.toStdString();
+        if (c.pageFileKept) {
+            EXPECT_EQ(ReadFile(PagePath()), formerPage);
+        }
+        EXPECT_EQ(window->tabs()->currentIndex(), 2);
+        EXPECT_EQ(BodyBackground(), "rgb(255, 128, 0)");
 
-    // With the template back, the next preview works as if nothing happened.
-    ASSERT_TRUE(QFile::rename(hiddenTemplate, TemplatePath()));
-    Preview();
-    EXPECT_EQ(BodyBackground(), "rgb(0, 0, 255)");
-}
-
-TEST_F(FailedPreviewTest, UnwritablePageIsReportedAndTheTemplateIsKept) {
-    // A folder where the page should be: no file can replace it.
-    ASSERT_TRUE(QDir().mkdir(PagePath()));
-    window->tabs()->setCurrentIndex(1);
-    QString message;
-    test::OnNextModal([&message](QWidget& modal) {
-        message = qobject_cast<QMessageBox*>(&modal)->text();
-        qobject_cast<QMessageBox*>(&modal)->accept();
-    });
-    Click("Web_Cmd_View");
-    EXPECT_TRUE(message.contains("temp.html")) << message.toStdString();
-    EXPECT_EQ(window->tabs()->currentIndex(), 1);
-    ASSERT_TRUE(QDir().rmdir(PagePath()));
+        c.mendFiles();
+        Preview();
+        EXPECT_EQ(BodyBackground(), "rgb(0, 0, 255)");
+    }
 }
 
 // Opens the picker of a swatch and answers its dialog with a colour.
