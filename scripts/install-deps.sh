@@ -14,6 +14,9 @@ packages=(
   libgl-dev libvulkan-dev libxkbcommon-dev
   # Qt's own Japanese texts (はい / いいえ in the question box, the colour dialog)
   qt6-translations-l10n
+  # the Debian package (dpkg-shlibdeps) and the checks of the installed tree:
+  # desktop entry, metainfo, file type, running as another user (setpriv)
+  dpkg-dev desktop-file-utils appstream shared-mime-info util-linux
   # tests and benchmarks
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   # Japanese fonts the window falls back to

@@ -1,0 +1,193 @@
+// An installation into a temporary prefix, checked as a user would meet it.
+#include <gtest/gtest.h>
+#include <pwd.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "tests/support/test_data.h"
+#include "tests/support/text_compare.h"
+
+namespace tavisko {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::ReadFile;
+
+struct CommandRun {
+    int status = -1;
+    std::string out;  // standard output and standard error together
+};
+
+// Runs a shell command, its output caught in a file beside the prefix.
+CommandRun Shell(const std::string& command) {
+    const fs::path log =
+        fs::temp_directory_path() / ("tavisko-install-" + std::to_string(::getpid()) + ".log");
+    CommandRun run;
+    const int raw = std::system((command + " >'" + log.string() + "' 2>&1").c_str());
+    run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    run.out = ReadFile(log);
+    fs::remove(log);
+    return run;
+}
+
+std::string Quoted(const fs::path& path) {
+    return "'" + path.string() + "'";
+}
+
+// One installation for every test of the suite.
+class InstalledTree : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        std::string dir = (fs::temp_directory_path() / "tavisko-prefix-XXXXXX").string();
+        ASSERT_NE(::mkdtemp(dir.data()), nullptr);
+        prefix_ = dir;
+        // Readable by the ordinary user who runs the installed copy.
+        fs::permissions(prefix_, fs::perms::owner_all | fs::perms::group_read |
+                                     fs::perms::group_exec | fs::perms::others_read |
+                                     fs::perms::others_exec);
+        install_ = Shell("'" TAVISKO_CMAKE_COMMAND "' --install '" TAVISKO_BUILD_DIR "' --prefix " +
+                         Quoted(prefix_));
+    }
+    static void TearDownTestSuite() { fs::remove_all(prefix_); }
+
+    void SetUp() override { ASSERT_EQ(install_.status, 0) << install_.out; }
+
+    static fs::path prefix_;
+    static CommandRun install_;
+};
+fs::path InstalledTree::prefix_;
+CommandRun InstalledTree::install_;
+
+TEST_F(InstalledTree, HoldsEveryFileInItsPlace) {
+    for (const char* file : {
+             "bin/tavisko",
+             "bin/tavisko-css",
+             "share/tavisko/temp.tem",
+             "share/applications/tavisko.desktop",
+             "share/metainfo/com.example.orvane.tavisko.metainfo.xml",
+             "share/mime/packages/tavisko.xml",
+             "share/icons/hicolor/32x32/apps/tavisko.png",
+             "share/icons/hicolor/256x256/apps/tavisko.png",
+             "share/man/man1/tavisko-css.1",
+         }) {
+        EXPECT_TRUE(fs::is_regular_file(prefix_ / file)) << file;
+    }
+    // The program's folder holds programs only.
+    std::vector<std::string> programs;
+    for (const auto& entry : fs::directory_iterator(prefix_ / "bin")) {
+        programs.push_back(entry.path().filename().string());
+    }
+    std::sort(programs.begin(), programs.end());
+    EXPECT_EQ(programs, (std::vector<std::string>{"tavisko", "tavisko-css"}));
+}
+
+TEST_F(InstalledTree, DesktopEntryAndMetainfoAreValid) {
+    const CommandRun desktop =
+        Shell("desktop-file-validate " + Quoted(prefix_ / "share/applications/tavisko.desktop"));
+    EXPECT_EQ(desktop.status, 0) << desktop.out;
+    EXPECT_EQ(desktop.out, "");
+    const CommandRun metainfo =
+        Shell("appstreamcli validate --no-net " +
+              Quoted(prefix_ / "share/metainfo/com.example.orvane.tavisko.metainfo.xml"));
+    EXPECT_EQ(metainfo.status, 0) << metainfo.out;
+
+    const std::string entry = ReadFile(prefix_ / "share/applications/tavisko.desktop");
+    EXPECT_NE(entry.find("\nExec=tavisko %f\n"), std::string::npos) << entry;
+    EXPECT_NE(entry.find("\nMimeType=application/x-tavisko;\n"), std::string::npos) << entry;
+}
+
+// The shared-mime-info tool compiles the package, and a .tavisko name maps
+// to the type the desktop entry names.
+TEST_F(InstalledTree, MimePackageGivesTheFileType) {
+    const fs::path mime = prefix_ / "mime-check";
+    fs::create_directories(mime / "packages");
+    fs::copy_file(prefix_ / "share/mime/packages/tavisko.xml", mime / "packages/tavisko.xml");
+    const CommandRun update = Shell("update-mime-database " + Quoted(mime));
+    EXPECT_EQ(update.status, 0) << update.out;
+    EXPECT_NE(ReadFile(mime / "globs2").find(":application/x-tavisko:*.tavisko"), std::string::npos)
+        << ReadFile(mime / "globs2");
+    fs::remove_all(mime);
+}
+
+TEST_F(InstalledTree, CssProgramReadsSettingsFiles) {
+    const fs::path css = prefix_ / "bin/tavisko-css";
+    const fs::path data = testing::TestDataDir();
+    const CommandRun plain =
+        Shell(Quoted(css) + " --css " + Quoted(data / "link-example.settings"));
+    EXPECT_EQ(plain.status, 0);
+    EXPECT_TRUE(testing::SameText(ReadFile(data / "link-example.plain.css"), plain.out));
+
+    const CommandRun page =
+        Shell(Quoted(css) + " --template " + Quoted(prefix_ / "share/tavisko/temp.tem") + " " +
+              Quoted(fs::path(TAVISKO_EXAMPLES_DIR) / "sample.tavisko"));
+    EXPECT_EQ(page.status, 0) << page.out;
+    EXPECT_NE(page.out.find("<style type='text/css'>\r\n"), std::string::npos) << page.out;
+    EXPECT_NE(page.out.find("</html>"), std::string::npos) << page.out;
+}
+
+// The installed window run by an ordinary user, who may not write into the
+// program's folder: the template comes from share/tavisko, the page goes
+// into the user's cache folder, made private to the user.
+TEST_F(InstalledTree, PreviewAsOrdinaryUserGoesToTheUsersCache) {
+    if (::geteuid() != 0) GTEST_SKIP() << "needs root, to run the program as another user";
+    const passwd* nobody = ::getpwnam("nobody");
+    ASSERT_NE(nobody, nullptr);
+
+    const fs::path probe = prefix_ / "bin/tavisko-preview-probe";
+    fs::copy_file(TAVISKO_PREVIEW_PROBE, probe, fs::copy_options::overwrite_existing);
+    // A line only the installed template holds, to see which one was read.
+    const fs::path installedTemplate = prefix_ / "share/tavisko/temp.tem";
+    std::ofstream(installedTemplate, std::ios::binary | std::ios::app) << "<!-- installed -->\r\n";
+
+    const fs::path home = prefix_ / "home";
+    fs::create_directories(home);
+    ASSERT_EQ(::chown(home.c_str(), nobody->pw_uid, nobody->pw_gid), 0);
+
+    struct Case {
+        const char* what;
+        std::string xdgCacheHome;  // empty: unset
+        fs::path expectedFolder;
+    };
+    const Case cases[] = {
+        {"XDG_CACHE_HOME set", (home / "xdg-cache").string(), home / "xdg-cache/tavisko"},
+        {"XDG_CACHE_HOME unset", "", home / ".cache/tavisko"},
+        {"XDG_CACHE_HOME relative, ignored", "relative-cache", home / ".cache/tavisko"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(c.expectedFolder);
+        std::string command = "setpriv --reuid=" + std::to_string(nobody->pw_uid) +
+                              " --regid=" + std::to_string(nobody->pw_gid) +
+                              " --clear-groups env -i PATH=/usr/bin:/bin HOME=" + Quoted(home) +
+                              " QT_QPA_PLATFORM=offscreen";
+        if (!c.xdgCacheHome.empty()) command += " XDG_CACHE_HOME=" + Quoted(c.xdgCacheHome);
+        command += " " + Quoted(probe);
+        const CommandRun run = Shell("cd / && " + command);
+        ASSERT_EQ(run.status, 0) << run.out;
+
+        const fs::path page = c.expectedFolder / "temp.html";
+        EXPECT_NE(run.out.find("template " + installedTemplate.string() + "\n"), std::string::npos)
+            << run.out;
+        EXPECT_NE(run.out.find("page " + page.string() + "\n"), std::string::npos) << run.out;
+        const std::string text = ReadFile(page);
+        EXPECT_NE(text.find("<style type='text/css'>\r\n"), std::string::npos) << text;
+        EXPECT_NE(text.find("<!-- installed -->\r\n"), std::string::npos) << text;
+
+        struct stat folder {};
+        ASSERT_EQ(::stat(c.expectedFolder.c_str(), &folder), 0);
+        EXPECT_EQ(folder.st_uid, nobody->pw_uid);
+        EXPECT_EQ(folder.st_mode & 0777, 0700u);
+        EXPECT_FALSE(fs::exists(prefix_ / "bin/temp.html"));
+    }
+}
+
+}  // namespace
+}  // namespace tavisko
