@@ -46,7 +46,9 @@ std::string Quoted(const fs::path& path) {
 class InstalledTree : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
-        std::string dir = (fs::temp_directory_path() / "tavisko-prefix-XXXXXX").string();
+        // Under /tmp rather than $TMPDIR, which may be a folder that the
+        // ordinary user cannot enter.
+        std::string dir = "/tmp/tavisko-prefix-XXXXXX";
         ASSERT_NE(::mkdtemp(dir.data()), nullptr);
         prefix_ = dir;
         // Readable by the ordinary user who runs the installed copy.
