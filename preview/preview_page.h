@@ -15,10 +15,12 @@ namespace tavisko {
 enum class PreviewFailure {
     None,
     TemplateMissing,     // no file at the template path
-    TemplateUnreadable,  // a directory, or reading failed
+    TemplateUnreadable,  // not a regular file (a directory, a FIFO, a device), larger
+                         // than the input limit (input_limit.h), or reading failed
     TemplateNotUtf8,     // the template is not valid UTF-8
     TemplateTooShort,    // fewer than three lines
-    PageNotWritable,     // temp.html could not be created, written or replaced
+    PageNotWritable,     // temp.html could not be created, written or replaced, or
+                         // its owner made it read-only
 };
 
 struct PreviewResult {
@@ -37,7 +39,10 @@ struct PreviewResult {
 // page_compose.h gives the line rules), and replaces temp.html with it,
 // atomically, as UTF-8. On any failure temp.html stays as it was, no
 // temporary file is left and no file stays open; BuildStyleBlock is not
-// called when the template cannot be used. Uses TemplatePath() and
+// called when the template cannot be used. Only a regular file is read as
+// the template, and never one past the input limit. The new page keeps the
+// permission bits of the one it replaces, and a page without its owner's
+// write bit is never replaced, not even by root. Uses TemplatePath() and
 // PagePath() (file_places.h), so needs a QCoreApplication object.
 PreviewResult WritePreviewPage(const StyleSettings& settings);
 

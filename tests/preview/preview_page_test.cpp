@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 #include <QCoreApplication>
 #include <QDir>
@@ -230,6 +231,40 @@ TEST_F(PreviewPageTest, FailuresKeepTheFormerPageAndNameTheFile) {
          .failure = PreviewFailure::TemplateTooShort,
          .failedFile = "temp.tem",
          .entriesAfter = {"temp.html", "temp.tem"}},
+        // A FIFO with no writer would block in open(); a device never ends.
+        {.what = "template is a FIFO",
+         .prepare = both(
+             [](const QDir& dir) {
+                 ASSERT_EQ(::mkfifo(QFile::encodeName(dir.filePath("temp.tem")), 0644), 0);
+             },
+             formerPage),
+         .failure = PreviewFailure::TemplateUnreadable,
+         .failedFile = "temp.tem",
+         .messagePart = "通常のファイルではありません",
+         .entriesAfter = {"temp.html", "temp.tem"}},
+        {.what = "template is a device",
+         .prepare = both(
+             [](const QDir& dir) {
+                 ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), dir.filePath("temp.tem")));
+             },
+             formerPage),
+         .failure = PreviewFailure::TemplateUnreadable,
+         .failedFile = "temp.tem",
+         .messagePart = "通常のファイルではありません",
+         .entriesAfter = {"temp.html", "temp.tem"}},
+        // A sparse file: no disk space, and it is refused before any read.
+        {.what = "template past the input limit",
+         .prepare = both(
+             [](const QDir& dir) {
+                 QFile file(dir.filePath("temp.tem"));
+                 ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+                 ASSERT_TRUE(file.resize(256 * 1024 * 1024 + 1));
+             },
+             formerPage),
+         .failure = PreviewFailure::TemplateUnreadable,
+         .failedFile = "temp.tem",
+         .messagePart = "256 MiB を超えています",
+         .entriesAfter = {"temp.html", "temp.tem"}},
         {.what = "empty template",
          .prepare = both(file("temp.tem", ""), formerPage),
          .failure = PreviewFailure::TemplateTooShort,
@@ -276,6 +311,39 @@ TEST_F(PreviewPageTest, FailuresKeepTheFormerPageAndNameTheFile) {
         EXPECT_EQ(OpenFiles(), filesBefore) << "a file was left open";
         EXPECT_EQ(ReadBytes(dir.filePath(c.formerPageAt)), kFormerPage);
         EXPECT_EQ(EntriesBelow(dir.path()), c.entriesAfter);
+    }
+}
+
+// The page keeps its permission bits; one that its owner made read-only
+// stays as it is, also for root, whom the system would let replace it.
+TEST_F(PreviewPageTest, PageKeepsItsPermissions) {
+    struct Case {
+        mode_t mode;
+        bool written;
+    };
+    const Case cases[] = {{0640, true}, {0604, true}, {0444, false}, {0466, false}};
+    const auto modeOf = [](const QString& path) {
+        struct stat info {};
+        ::stat(QFile::encodeName(path).constData(), &info);
+        return info.st_mode & 07777;
+    };
+    WriteBytes(templatePath_, kTemplate);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.mode);
+        QFile::remove(pagePath_);
+        WriteBytes(pagePath_, kFormerPage);
+        ASSERT_EQ(::chmod(QFile::encodeName(pagePath_).constData(), c.mode), 0);
+
+        const PreviewResult result = WritePreviewPage(SampleSettings(), dir_.path());
+
+        EXPECT_EQ(result.ok(), c.written) << result.message().toStdString();
+        EXPECT_EQ(ReadBytes(pagePath_), c.written ? ExpectedPage(SampleSettings()) : kFormerPage);
+        EXPECT_EQ(modeOf(pagePath_), c.mode);
+        EXPECT_EQ(Entries(dir_.path()), (QStringList{"temp.html", "temp.tem"}));
+        if (!c.written) {
+            ExpectFailure(result, PreviewFailure::PageNotWritable, pagePath_);
+            EXPECT_FALSE(result.systemReason.isEmpty());
+        }
     }
 }
 
