@@ -53,7 +53,7 @@ QString ChooseTemplatePath(const QStringList& candidates, bool (*exists)(const Q
 }
 
 QString ChoosePageFolder(const PageFolderInputs& inputs) {
-    if (inputs.programDirWritable) return inputs.programDir;
+    if (inputs.programDirWritable && !inputs.installed) return inputs.programDir;
     const bool xdgUsable =
         !inputs.xdgCacheHome.isEmpty() && QDir::isAbsolutePath(inputs.xdgCacheHome);
     const QString cache =
@@ -67,9 +67,9 @@ QString TemplatePath() {
 
 QString PagePath() {
     const QString programDir = QCoreApplication::applicationDirPath();
-    const QString folder =
-        ChoosePageFolder({programDir, MayWriteIn(programDir),
-                          qEnvironmentVariable("XDG_CACHE_HOME"), QDir::homePath()});
+    const QString folder = ChoosePageFolder(
+        {programDir, MayWriteIn(programDir), Exists(TemplateCandidates(programDir).constLast()),
+         qEnvironmentVariable("XDG_CACHE_HOME"), QDir::homePath()});
     if (folder != programDir) MakeFolder(folder);
     return QDir(folder).filePath(kPageName);
 }

@@ -20,7 +20,8 @@ namespace tavisko {
 QString TemplatePath();
 
 // The preview page: temp.html in ChoosePageFolder() for this program, user
-// and environment. A cache folder is created (mode 0700) when missing; the
+// and environment; the program counts as installed when the data folder of
+// TemplateCandidates() holds temp.tem. A cache folder is created (mode 0700) when missing; the
 // program's own folder never is. Formed anew at each call; needs a
 // QCoreApplication object, as TemplatePath() does.
 QString PagePath();
@@ -37,14 +38,17 @@ QString ChooseTemplatePath(const QStringList& candidates, bool (*exists)(const Q
 struct PageFolderInputs {
     QString programDir;
     bool programDirWritable = false;
-    QString xdgCacheHome;  // $XDG_CACHE_HOME, empty when unset
-    QString home;          // the user's home folder
+    bool installed = false;  // the installed data folder holds temp.tem
+    QString xdgCacheHome;    // $XDG_CACHE_HOME, empty when unset
+    QString home;            // the user's home folder
 };
 
-// The program's folder when the user may write there; otherwise the
-// "tavisko" folder in the user's cache folder: $XDG_CACHE_HOME when it is
-// an absolute path (a relative one is ignored, as the base directory rules
-// ask), else ~/.cache.
+// The program's folder when the user may write there and the program is
+// not an installed one; otherwise the "tavisko" folder in the user's cache
+// folder: $XDG_CACHE_HOME when it is an absolute path (a relative one is
+// ignored, as the base directory rules ask), else ~/.cache. An installed
+// program's folder is shared with other programs (/usr/bin, ~/.local/bin)
+// and holds no page even where its user, such as root, may write.
 QString ChoosePageFolder(const PageFolderInputs& inputs);
 
 }  // namespace tavisko

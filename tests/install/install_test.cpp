@@ -135,23 +135,69 @@ TEST_F(InstalledTree, CssProgramReadsSettingsFiles) {
     EXPECT_NE(page.out.find("</html>"), std::string::npos) << page.out;
 }
 
-// The installed window run by an ordinary user, who may not write into the
-// program's folder: the template comes from share/tavisko, the page goes
-// into the user's cache folder, made private to the user.
-TEST_F(InstalledTree, PreviewAsOrdinaryUserGoesToTheUsersCache) {
+// The installed window, offscreen, through a probe program that runs the
+// Preview command from the installed bin/ and prints where the template was
+// read and the page written.
+class InstalledPreview : public InstalledTree {
+protected:
+    void SetUp() override {
+        InstalledTree::SetUp();
+        fs::copy_file(TAVISKO_PREVIEW_PROBE, probe_, fs::copy_options::overwrite_existing);
+        // A line only the installed template holds, to see which one was read.
+        if (ReadFile(template_).find(kMark) == std::string::npos) {
+            std::ofstream(template_, std::ios::binary | std::ios::app) << kMark;
+        }
+    }
+    void TearDown() override { fs::remove(probe_); }
+
+    // Runs the probe with only these variables set; `asUser` goes before the
+    // command (empty: as this process's user).
+    CommandRun Preview(const std::string& asUser, const fs::path& home,
+                       const std::string& xdgCacheHome) {
+        std::string command = "cd / && " + asUser +
+                              " env -i PATH=/usr/bin:/bin HOME=" + Quoted(home) +
+                              " QT_QPA_PLATFORM=offscreen";
+        // Chromium refuses its sandbox to root.
+        if (asUser.empty() && ::geteuid() == 0) command += " QTWEBENGINE_DISABLE_SANDBOX=1";
+        if (!xdgCacheHome.empty()) command += " XDG_CACHE_HOME=" + Quoted(xdgCacheHome);
+        return Shell(command + " " + Quoted(probe_));
+    }
+
+    // The probe read the installed template and wrote the page into `folder`,
+    // which belongs to `uid` and to no one else, and nothing into bin/.
+    void ExpectPageIn(const CommandRun& run, const fs::path& folder, uid_t uid) {
+        ASSERT_EQ(run.status, 0) << run.out;
+        const fs::path page = folder / "temp.html";
+        EXPECT_NE(run.out.find("template " + template_.string() + "\n"), std::string::npos)
+            << run.out;
+        EXPECT_NE(run.out.find("page " + page.string() + "\n"), std::string::npos) << run.out;
+        const std::string text = ReadFile(page);
+        EXPECT_NE(text.find("<style type='text/css'>\r\n"), std::string::npos) << text;
+        EXPECT_NE(text.find(kMark), std::string::npos) << text;
+
+        struct stat info {};
+        ASSERT_EQ(::stat(folder.c_str(), &info), 0);
+        EXPECT_EQ(info.st_uid, uid);
+        EXPECT_EQ(info.st_mode & 0777, 0700u);
+        EXPECT_FALSE(fs::exists(prefix_ / "bin/temp.html"));
+    }
+
+    static constexpr const char* kMark = "<!-- installed -->\r\n";
+    const fs::path probe_ = prefix_ / "bin/tavisko-preview-probe";
+    const fs::path template_ = prefix_ / "share/tavisko/temp.tem";
+};
+
+// An ordinary user, who may not write into the program's folder: the page
+// goes into that user's cache folder.
+TEST_F(InstalledPreview, AsAnOrdinaryUserGoesToTheUsersCache) {
     if (::geteuid() != 0) GTEST_SKIP() << "needs root, to run the program as another user";
     const passwd* nobody = ::getpwnam("nobody");
     ASSERT_NE(nobody, nullptr);
-
-    const fs::path probe = prefix_ / "bin/tavisko-preview-probe";
-    fs::copy_file(TAVISKO_PREVIEW_PROBE, probe, fs::copy_options::overwrite_existing);
-    // A line only the installed template holds, to see which one was read.
-    const fs::path installedTemplate = prefix_ / "share/tavisko/temp.tem";
-    std::ofstream(installedTemplate, std::ios::binary | std::ios::app) << "<!-- installed -->\r\n";
-
-    const fs::path home = prefix_ / "home";
+    const fs::path home = prefix_ / "home-nobody";
     fs::create_directories(home);
     ASSERT_EQ(::chown(home.c_str(), nobody->pw_uid, nobody->pw_gid), 0);
+    const std::string asNobody = "setpriv --reuid=" + std::to_string(nobody->pw_uid) +
+                                 " --regid=" + std::to_string(nobody->pw_gid) + " --clear-groups";
 
     struct Case {
         const char* what;
@@ -166,29 +212,16 @@ TEST_F(InstalledTree, PreviewAsOrdinaryUserGoesToTheUsersCache) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         fs::remove_all(c.expectedFolder);
-        std::string command = "setpriv --reuid=" + std::to_string(nobody->pw_uid) +
-                              " --regid=" + std::to_string(nobody->pw_gid) +
-                              " --clear-groups env -i PATH=/usr/bin:/bin HOME=" + Quoted(home) +
-                              " QT_QPA_PLATFORM=offscreen";
-        if (!c.xdgCacheHome.empty()) command += " XDG_CACHE_HOME=" + Quoted(c.xdgCacheHome);
-        command += " " + Quoted(probe);
-        const CommandRun run = Shell("cd / && " + command);
-        ASSERT_EQ(run.status, 0) << run.out;
-
-        const fs::path page = c.expectedFolder / "temp.html";
-        EXPECT_NE(run.out.find("template " + installedTemplate.string() + "\n"), std::string::npos)
-            << run.out;
-        EXPECT_NE(run.out.find("page " + page.string() + "\n"), std::string::npos) << run.out;
-        const std::string text = ReadFile(page);
-        EXPECT_NE(text.find("<style type='text/css'>\r\n"), std::string::npos) << text;
-        EXPECT_NE(text.find("<!-- installed -->\r\n"), std::string::npos) << text;
-
-        struct stat folder {};
-        ASSERT_EQ(::stat(c.expectedFolder.c_str(), &folder), 0);
-        EXPECT_EQ(folder.st_uid, nobody->pw_uid);
-        EXPECT_EQ(folder.st_mode & 0777, 0700u);
-        EXPECT_FALSE(fs::exists(prefix_ / "bin/temp.html"));
+        ExpectPageIn(Preview(asNobody, home, c.xdgCacheHome), c.expectedFolder, nobody->pw_uid);
     }
+}
+
+// The user who installed the tree may write into its bin/, yet an installed
+// program keeps its page in the cache folder too.
+TEST_F(InstalledPreview, ByTheInstallingUserGoesToTheCacheToo) {
+    const fs::path home = prefix_ / "home-owner";
+    fs::create_directories(home);
+    ExpectPageIn(Preview("", home, ""), home / ".cache/tavisko", ::geteuid());
 }
 
 }  // namespace

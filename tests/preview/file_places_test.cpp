@@ -27,22 +27,26 @@ TEST(PagePlaces, BesideTheProgramOrInTheUsersCache) {
     struct Case {
         const char* what;
         bool writable;
+        bool installed;
         const char* xdgCacheHome;
         const char* expected;
     };
     const Case cases[] = {
-        {"writable program folder", true, "/var/cache/u", "/opt/tv/bin"},
-        {"read-only, no XDG_CACHE_HOME", false, "", "/home/u/.cache/tavisko"},
-        {"read-only, XDG_CACHE_HOME set", false, "/var/cache/u", "/var/cache/u/tavisko"},
-        {"read-only, XDG_CACHE_HOME with a trailing slash", false, "/var/cache/u/",
+        {"writable, a copy of its own", true, false, "/var/cache/u", "/opt/tv/bin"},
+        {"writable, installed", true, true, "", "/home/u/.cache/tavisko"},
+        {"read-only, no XDG_CACHE_HOME", false, true, "", "/home/u/.cache/tavisko"},
+        {"read-only, not installed", false, false, "", "/home/u/.cache/tavisko"},
+        {"read-only, XDG_CACHE_HOME set", false, true, "/var/cache/u", "/var/cache/u/tavisko"},
+        {"read-only, XDG_CACHE_HOME with a trailing slash", false, true, "/var/cache/u/",
          "/var/cache/u/tavisko"},
-        {"read-only, relative XDG_CACHE_HOME ignored", false, "cache", "/home/u/.cache/tavisko"},
-        {"read-only, XDG_CACHE_HOME starting with a dot ignored", false, "./c",
+        {"read-only, relative XDG_CACHE_HOME ignored", false, true, "cache",
+         "/home/u/.cache/tavisko"},
+        {"read-only, XDG_CACHE_HOME starting with a dot ignored", false, true, "./c",
          "/home/u/.cache/tavisko"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        EXPECT_EQ(ChoosePageFolder({QStringLiteral("/opt/tv/bin"), c.writable,
+        EXPECT_EQ(ChoosePageFolder({QStringLiteral("/opt/tv/bin"), c.writable, c.installed,
                                     QString::fromUtf8(c.xdgCacheHome), QStringLiteral("/home/u")}),
                   QString::fromUtf8(c.expected));
     }
