@@ -1,11 +1,34 @@
 #include "ui/colour_swatch.h"
 
+#include <QAccessibleWidget>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPalette>
 
 namespace tavisko::ui {
+namespace {
+
+// To assistive technology a swatch is a button that opens the colour dialog.
+class SwatchAccessible : public QAccessibleWidget {
+public:
+    explicit SwatchAccessible(ColourSwatch* swatch)
+        : QAccessibleWidget(swatch, QAccessible::Button) {}
+
+    QStringList actionNames() const override { return {pressAction()}; }
+    void doAction(const QString& action) override {
+        if (action == pressAction() && widget()->isEnabled()) {
+            emit static_cast<ColourSwatch*>(widget())->clicked();
+        }
+    }
+};
+
+QAccessibleInterface* SwatchInterface(const QString& className, QObject* object) {
+    if (className != QLatin1String(ColourSwatch::staticMetaObject.className())) return nullptr;
+    return new SwatchAccessible(static_cast<ColourSwatch*>(object));
+}
+
+}  // namespace
 
 ColourSwatch::ColourSwatch(QWidget* parent) : QLabel(parent) {
     setFrameStyle(QFrame::Box | QFrame::Plain);
@@ -15,6 +38,11 @@ ColourSwatch::ColourSwatch(QWidget* parent) : QLabel(parent) {
     setToolTip(QStringLiteral("色選択"));
     // Reached with Tab and by clicking, like a button.
     setFocusPolicy(Qt::StrongFocus);
+    static const bool factoryInstalled = [] {
+        QAccessible::installFactory(SwatchInterface);
+        return true;
+    }();
+    Q_UNUSED(factoryInstalled);
 }
 
 QColor ColourSwatch::colour() const {

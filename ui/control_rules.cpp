@@ -5,6 +5,7 @@
 #include <span>
 #include <string_view>
 
+#include "ui/accessible_names.h"
 #include "ui/control_lookup.h"
 
 namespace tavisko::ui {
@@ -67,8 +68,10 @@ void ApplyArrangementRule(QWidget& form, int index) {
 }
 
 void ApplyTextScopeRule(QWidget& form, int index) {
-    FindControlAs<QGroupBox>(form, "Frame_T_Body")
-        ->setTitle(index == 1 ? QStringLiteral("本文＆テーブル内") : QStringLiteral("本文"));
+    auto* body = FindControlAs<QGroupBox>(form, "Frame_T_Body");
+    body->setTitle(index == 1 ? QStringLiteral("本文＆テーブル内") : QStringLiteral("本文"));
+    // Its controls' accessible names say what the frame now says.
+    NameControlsOf(*body);
     SetEnabled(form, TableTextControls, index == 0);
 }
 

@@ -42,6 +42,12 @@ constexpr ControlDesign Swatch(std::string_view name, int x, int y) {
 constexpr ControlDesign List(std::string_view name, int x, int y, int width = NumberListWidth) {
     return {K::ComboBox, name, {}, x, y, width, ListHeight};
 }
+// The unit list that follows a number list.
+constexpr ControlDesign Unit(std::string_view name, int x, int y) {
+    ControlDesign list = List(name, x, y);
+    list.column = "単位";
+    return list;
+}
 constexpr ControlDesign Check(std::string_view name, std::string_view caption, int x, int y,
                               int width) {
     return {K::CheckBox, name, caption, x, y, width, RowHeight};
@@ -76,13 +82,19 @@ constexpr ControlDesign Frame(std::string_view name, std::string_view caption, i
             .rowStep = rowStep};
 }
 
+// A frame whose controls' names begin with words other than its caption.
+constexpr ControlDesign NamedAs(std::string_view words, ControlDesign frame) {
+    frame.nameCaption = words;
+    return frame;
+}
+
 // Tab 0, text. The two inner frames hold the same rows, index 0 and 1.
 constexpr ControlDesign TextRows[] = {
     Label("T_Lbl_Font(i)", "フォント", 120, 360, 720),
     List("T_Cmb_Font(i)", 840, 360, WideListWidth),
     Label("T_Lbl_FontSize(i)", "大きさ", 120, 720, 720),
     List("T_Cmb_FontSize1(i)", 840, 720),
-    List("T_Cmb_FontSize2(i)", 1680, 720),
+    Unit("T_Cmb_FontSize2(i)", 1680, 720),
     Label("T_Lbl_Color(i)", "色", 120, 1080, 720),
     Colour("T_T_Color(i)", 840, 1080),
     Swatch("T_Lbl_ColorSelect(i)", 2040, 1080),
@@ -134,15 +146,15 @@ constexpr ControlDesign TableRows[] = {
     Swatch("Ta_Lbl_ColorSelect(i)", 2520, 360),
     Label("Ta_Lbl_Width(i)", "枠の太さ", 120, 720, 1200),
     List("Ta_Cmb_Width1(i)", 1320, 720),
-    List("Ta_Cmb_Width2(i)", 2160, 720),
+    Unit("Ta_Cmb_Width2(i)", 2160, 720),
     Label("Ta_Lbl_Style(i)", "枠のスタイル", 120, 1080, 1200),
     List("Ta_Cmb_Style(i)", 1320, 1080, WideListWidth),
     Label("Ta_Lbl_Margin(i)", "枠の外の余白", 120, 1440, 1200),
     List("Ta_Cmb_Margin1(i)", 1320, 1440),
-    List("Ta_Cmb_Margin2(i)", 2160, 1440),
+    Unit("Ta_Cmb_Margin2(i)", 2160, 1440),
     Label("Ta_Lbl_Padding(i)", "枠の内の余白", 120, 1800, 1200),
     List("Ta_Cmb_Padding1(i)", 1320, 1800),
-    List("Ta_Cmb_Padding2(i)", 2160, 1800),
+    Unit("Ta_Cmb_Padding2(i)", 2160, 1800),
     Label("Ta_Lbl_BColor(i)", "背景色", 120, 2160, 1200),
     Colour("Ta_T_BColor(i)", 1320, 2160),
     Swatch("Ta_Lbl_BColorSelect(i)", 2520, 2160),
@@ -208,8 +220,8 @@ constexpr ControlDesign ScrollBarRow[] = {
     Swatch("Bar_Lbl_ColorSelect(i)", 2880, 360),
 };
 constexpr ControlDesign ScrollBarPage[] = {
-    Frame("Frame_scrollbar", "スクロールバー(IE5.5以上)", 120, 360, 3495, 3375, ScrollBarRow, 0, 8,
-          360),
+    NamedAs("スクロールバー", Frame("Frame_scrollbar", "スクロールバー(IE5.5以上)", 120, 360, 3495,
+                                    3375, ScrollBarRow, 0, 8, 360)),
 };
 
 // Tab 5, other: four frames.
@@ -217,7 +229,7 @@ constexpr std::string_view SpacingCaptions[] = {"行間", "字間"};
 constexpr ControlDesign SpacingRow[] = {
     RowLabel("Oth_Lbl_LSpase(i)", SpacingCaptions, 120, 360, 600),
     List("Oth_Cmb_LSpase1(i)", 720, 360),
-    List("Oth_Cmb_LSpase2(i)", 1560, 360),
+    Unit("Oth_Cmb_LSpase2(i)", 1560, 360),
 };
 constexpr std::string_view CursorCaptions[] = {"通常", "リンク"};
 constexpr ControlDesign CursorRow[] = {
@@ -227,7 +239,7 @@ constexpr ControlDesign CursorRow[] = {
 constexpr ControlDesign BodyBorderRows[] = {
     Label("Oth_Lbl_Padding", "余白", 120, 360, 1200),
     List("Oth_Cmb_Margin1", 1320, 360),
-    List("Oth_Cmb_Margin2", 2160, 360),
+    Unit("Oth_Cmb_Margin2", 2160, 360),
     Label("Oth_Lbl_Border", "枠", 120, 720, 1200),
     Option("Oth_Op_Border(0)", "枠なし", 1320, 720, 840, 300),
     Option("Oth_Op_Border(1)", "枠あり", 2160, 720, 900, 300),
@@ -236,23 +248,23 @@ constexpr ControlDesign BodyBorderRows[] = {
     Swatch("Oth_Lbl_ColorSelect", 2520, 1080),
     Label("Oth_Lbl_BWidth", "枠の太さ", 120, 1440, 1200),
     List("Oth_Cmb_BWidth1", 1320, 1440),
-    List("Oth_Cmb_BWidth2", 2160, 1440),
+    Unit("Oth_Cmb_BWidth2", 2160, 1440),
     Label("Oth_Lbl_BStyle", "枠のスタイル", 120, 1800, 1200),
     List("Oth_Cmb_BStyle", 1320, 1800, WideListWidth),
 };
 constexpr ControlDesign LinkShiftRows[] = {
     Label("Oth_Lbl_LinkZure(0)", "上", 120, 360, 360),
     List("Oth_Cmb_LinkZure1(0)", 480, 360),
-    List("Oth_Cmb_LinkZure2(0)", 1320, 360),
+    Unit("Oth_Cmb_LinkZure2(0)", 1320, 360),
     Label("Oth_Lbl_LinkZure(1)", "下", 2280, 360, 360),
     List("Oth_Cmb_LinkZure1(1)", 2640, 360),
-    List("Oth_Cmb_LinkZure2(1)", 3480, 360),
+    Unit("Oth_Cmb_LinkZure2(1)", 3480, 360),
     Label("Oth_Lbl_LinkZure(2)", "右", 120, 720, 360),
     List("Oth_Cmb_LinkZure1(2)", 480, 720),
-    List("Oth_Cmb_LinkZure2(2)", 1320, 720),
+    Unit("Oth_Cmb_LinkZure2(2)", 1320, 720),
     Label("Oth_Lbl_LinkZure(3)", "左", 2280, 720, 360),
     List("Oth_Cmb_LinkZure1(3)", 2640, 720),
-    List("Oth_Cmb_LinkZure2(3)", 3480, 720),
+    Unit("Oth_Cmb_LinkZure2(3)", 3480, 720),
     Label("Oth_Lbl_LinkZureNote",
           "※あまり大きい値を設定するとリンクをクリック出来なくなる事があります。", 4320, 360, 2175,
           735),

@@ -41,6 +41,14 @@ struct ControlDesign {
     int rowStep = 0;
     // Labels whose caption differs by row: one caption per row index.
     std::span<const std::string_view> rowCaptions{};
+    // The accessible name of a control is built from the caption of its
+    // frame, the caption of its row (the label before it) and, in rows of
+    // several, its column: the caption of a check box or option button, the
+    // tool tip of a swatch, or this word (the unit list after its number).
+    std::string_view column{};
+    // Frames: the words that begin their controls' names, where these are
+    // not the frame's caption.
+    std::string_view nameCaption{};
 };
 
 struct PageDesign {

@@ -169,6 +169,7 @@ void MainWindow::buildPages() {
 
     browser_ = new QWebEngineView(tabs_->page(PreviewTab));
     browser_->setObjectName(QStringLiteral("WebBrowser1"));
+    browser_->setAccessibleName(QStringLiteral("プレビュー"));
     browser_->setGeometry(PxRect(120, 360 - TabStripHeight, 6615, 4095));
     // A missing page shows as an empty page, not as the engine's error page.
     browser_->settings()->setAttribute(QWebEngineSettings::ErrorPageEnabled, false);
@@ -176,6 +177,7 @@ void MainWindow::buildPages() {
     QWidget* sourcePage = tabs_->page(SourceTab);
     source_ = new QPlainTextEdit(sourcePage);
     source_->setObjectName(QStringLiteral("T_Source"));
+    source_->setAccessibleName(QStringLiteral("ソース"));
     source_->setGeometry(PxRect(120, 360 - TabStripHeight, 6615, 3735));
     source_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     source_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

@@ -6,15 +6,21 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QStringList>
 #include <QWheelEvent>
 #include <limits>
 
+#include "ui/accessible_names.h"
 #include "ui/colour_swatch.h"
 #include "ui/fonts.h"
 #include "ui/twips.h"
 
 namespace tavisko::ui {
 namespace {
+
+QString ToQString(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
 
 // "Name(i)" becomes "Name(row)"; other names stay as they are.
 QString ResolveName(std::string_view name, int row) {
@@ -23,7 +29,7 @@ QString ResolveName(std::string_view name, int row) {
         name.remove_suffix(placeholder.size());
         return QString::fromStdString(ControlName(name, row));
     }
-    return QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
+    return ToQString(name);
 }
 
 QString Caption(const ControlDesign& design, int row) {
@@ -32,7 +38,7 @@ QString Caption(const ControlDesign& design, int row) {
         static_cast<std::size_t>(row) < design.rowCaptions.size()) {
         caption = design.rowCaptions[static_cast<std::size_t>(row)];
     }
-    return QString::fromUtf8(caption.data(), static_cast<qsizetype>(caption.size()));
+    return ToQString(caption);
 }
 
 // No field cuts a text: a long pasted value (a data: address, say) reaches
@@ -108,25 +114,82 @@ QWidget* CreateWidget(const ControlDesign& design, int row, QWidget* parent) {
     return nullptr;
 }
 
-}  // namespace
+// What the controls of one row learn from the label that captions it.
+struct RowCaption {
+    QString text;             // the last label's caption, the first words of names
+    QLabel* label = nullptr;  // that label, until the first control after it is its buddy
+};
 
-void BuildControls(QWidget* parent, std::span<const ControlDesign> designs, int row, int dx,
-                   int dy) {
+// The part of a control's accessible name that follows its frame's words:
+// the row caption and, in rows of several, the column. Labels, frames and
+// panels get none.
+QString NamePart(const ControlDesign& design, const QWidget& widget, const RowCaption& row) {
+    QString column;
+    switch (design.kind) {
+    case ControlKind::Frame:
+    case ControlKind::Panel:
+    case ControlKind::Label:
+        return {};
+    case ControlKind::Swatch:
+        column = widget.toolTip();
+        break;
+    case ControlKind::CheckBox:
+    case ControlKind::OptionButton:
+        column = qobject_cast<const QAbstractButton*>(&widget)->text();
+        break;
+    case ControlKind::TextBox:
+    case ControlKind::ComboBox:
+        column = ToQString(design.column);
+        break;
+    }
+    QStringList words;
+    if (!row.text.isEmpty()) words << row.text;
+    if (!column.isEmpty()) words << column;
+    return words.join(u' ');
+}
+
+void Build(QWidget* parent, std::span<const ControlDesign> designs, int row, int dx, int dy,
+           RowCaption& caption) {
     for (const ControlDesign& design : designs) {
         QWidget* widget = CreateWidget(design, row, parent);
         widget->setObjectName(ResolveName(design.name, row));
         widget->setGeometry(PxRect(design.x + dx, design.y + dy, design.width, design.height));
-        auto* label = qobject_cast<QLabel*>(widget);
-        if (label != nullptr && !label->wordWrap()) FitTextToWidth(*label);
-        if (design.children.empty()) continue;
-        if (design.firstRow < 0) {
-            BuildControls(widget, design.children, row);
+        if (auto* label = qobject_cast<QLabel*>(widget);
+            label != nullptr && design.kind == ControlKind::Label) {
+            if (!label->wordWrap()) FitTextToWidth(*label);
+            caption = {label->text(), label};
             continue;
         }
-        for (int i = 0; i < design.rowCount; ++i) {
-            BuildControls(widget, design.children, design.firstRow + i, 0, i * design.rowStep);
+        const QString namePart = NamePart(design, *widget, caption);
+        if (!namePart.isEmpty()) {
+            SetNameAfterFrame(*widget, namePart);
+            if (caption.label != nullptr) caption.label->setBuddy(widget);
+            caption.label = nullptr;
         }
+        if (design.children.empty()) continue;
+        if (design.kind == ControlKind::Panel) {
+            // A panel only groups the options of its row.
+            Build(widget, design.children, row, 0, 0, caption);
+            continue;
+        }
+        auto* frame = static_cast<QGroupBox*>(widget);
+        if (!design.nameCaption.empty()) SetFrameNameWords(*frame, ToQString(design.nameCaption));
+        const int firstRow = design.firstRow < 0 ? row : design.firstRow;
+        const int rowCount = design.firstRow < 0 ? 1 : design.rowCount;
+        for (int i = 0; i < rowCount; ++i) {
+            RowCaption inner;
+            Build(widget, design.children, firstRow + i, 0, i * design.rowStep, inner);
+        }
+        NameControlsOf(*frame);
     }
+}
+
+}  // namespace
+
+void BuildControls(QWidget* parent, std::span<const ControlDesign> designs, int row, int dx,
+                   int dy) {
+    RowCaption caption;
+    Build(parent, designs, row, dx, dy, caption);
 }
 
 }  // namespace tavisko::ui
