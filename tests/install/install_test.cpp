@@ -135,6 +135,36 @@ TEST_F(InstalledTree, CssProgramReadsSettingsFiles) {
     EXPECT_NE(page.out.find("</html>"), std::string::npos) << page.out;
 }
 
+// The Debian package: the same tree under /usr, its dependencies found from
+// the linked libraries.
+TEST(DebianPackage, HoldsTheInstalledTreeUnderUsr) {
+    std::string dir = "/tmp/tavisko-package-XXXXXX";
+    ASSERT_NE(::mkdtemp(dir.data()), nullptr);
+    const fs::path out(dir);
+    const CommandRun pack = Shell("'" TAVISKO_CPACK_COMMAND "' --config '" TAVISKO_BUILD_DIR
+                                  "/CPackConfig.cmake' -G DEB -B " +
+                                  Quoted(out));
+    ASSERT_EQ(pack.status, 0) << pack.out;
+    std::vector<fs::path> packages;
+    for (const auto& entry : fs::directory_iterator(out)) {
+        if (entry.path().extension() == ".deb") packages.push_back(entry.path());
+    }
+    ASSERT_EQ(packages.size(), 1u) << pack.out;
+
+    const CommandRun contents = Shell("dpkg-deb -c " + Quoted(packages[0]));
+    EXPECT_EQ(contents.status, 0) << contents.out;
+    for (const char* file :
+         {"./usr/bin/tavisko\n", "./usr/bin/tavisko-css\n", "./usr/share/tavisko/temp.tem\n",
+          "./usr/share/applications/tavisko.desktop\n", "./usr/share/mime/packages/tavisko.xml\n",
+          "./usr/share/man/man1/tavisko-css.1\n"}) {
+        EXPECT_NE(contents.out.find(file), std::string::npos) << file << contents.out;
+    }
+    const CommandRun depends = Shell("dpkg-deb -f " + Quoted(packages[0]) + " Depends");
+    EXPECT_NE(depends.out.find("libqt6webenginewidgets6"), std::string::npos) << depends.out;
+    EXPECT_NE(depends.out.find("libqt6webenginecore6-bin"), std::string::npos) << depends.out;
+    fs::remove_all(out);
+}
+
 // The installed window, offscreen, through a probe program that runs the
 // Preview command from the installed bin/ and prints where the template was
 // read and the page written.
