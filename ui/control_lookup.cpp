@@ -1,10 +1,11 @@
 #include "ui/control_lookup.h"
 
+#include "ui/qt_text.h"
+
 namespace tavisko::ui {
 
 QWidget* FindControl(const QWidget& root, std::string_view name) {
-    const QString objectName = QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
-    auto* control = root.findChild<QWidget*>(objectName);
+    auto* control = root.findChild<QWidget*>(ToQString(name));
     if (control == nullptr) {
         qFatal("No control named %.*s", static_cast<int>(name.size()), name.data());
     }

@@ -29,6 +29,7 @@
 #include "ui/fonts.h"
 #include "ui/form_layout.h"
 #include "ui/page_builder.h"
+#include "ui/qt_text.h"
 #include "ui/settings_controls.h"
 #include "ui/tab_container.h"
 #include "ui/twips.h"
@@ -82,10 +83,6 @@ constexpr PickerFamily PickerFamilies[] = {
     {"Ta_Lbl_BColorSelect", "Ta_T_BColor", 2}, {"BG_Lbl_ColorSelect", "BG_T_Color", 0},
     {"Bar_Lbl_ColorSelect", "Bar_T_Color", 8}, {"Oth_Lbl_ColorSelect", "Oth_T_Color", 0},
 };
-
-QString ToQString(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 // A colour as the colour value 0x00BBGGRR.
 std::int32_t ColourValue(const QColor& colour) {

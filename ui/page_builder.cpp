@@ -13,6 +13,7 @@
 #include "ui/accessible_names.h"
 #include "ui/colour_swatch.h"
 #include "ui/fonts.h"
+#include "ui/qt_text.h"
 #include "ui/twips.h"
 
 namespace tavisko::ui {

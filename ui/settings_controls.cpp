@@ -12,13 +12,10 @@
 #include "style/vocabularies.h"
 #include "ui/control_lookup.h"
 #include "ui/form_layout.h"
+#include "ui/qt_text.h"
 
 namespace tavisko::ui {
 namespace {
-
-QString ToQString(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 std::string MemberName(const SettingsField& field, int index) {
     return ControlName(field.name, field.isRow ? index : -1);

@@ -21,6 +21,7 @@
 #include "style/style_settings.h"
 #include "tests/support/expected_vocabularies.h"
 #include "ui/main_window.h"
+#include "ui/qt_text.h"
 #include "ui/settings_controls.h"
 #include "ui/tab_container.h"
 #include "window_test_support.h"
@@ -29,10 +30,6 @@ namespace tavisko::ui {
 namespace {
 
 using test::Find;
-
-QString Q(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 class WindowTest : public ::testing::Test {
 protected:
@@ -272,7 +269,7 @@ TEST_F(WindowTest, EveryListOffersItsVocabularyInOrder) {
             EXPECT_TRUE(box->isEditable());
             EXPECT_EQ(box->currentText(), list.startText);
             QStringList expected;
-            for (std::string_view entry : list.vocabulary.entries) expected << Q(entry);
+            for (std::string_view entry : list.vocabulary.entries) expected << ToQString(entry);
             QStringList actual;
             for (int k = 0; k < box->count(); ++k) actual << box->itemText(k);
             EXPECT_EQ(actual, expected) << list.vocabulary.name;
