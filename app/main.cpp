@@ -1,6 +1,4 @@
 // Start-up: the application object, the main window and the event loop.
-#include <unistd.h>
-
 #include <QApplication>
 #include <QIcon>
 #include <QLibraryInfo>
@@ -9,11 +7,10 @@
 #include <cstdio>
 
 #include "ui/main_window.h"
+#include "ui/web_sandbox.h"
 
 int main(int argc, char* argv[]) {
-    // Chromium, behind the web view, cannot use its sandbox as root.
-    if (geteuid() == 0 && !qEnvironmentVariableIsSet("QTWEBENGINE_DISABLE_SANDBOX")) {
-        qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+    if (tavisko::ui::SwitchOffWebSandboxForRoot()) {
         std::fputs("tavisko: running as root, so the web view's sandbox is switched off\n", stderr);
     }
     // The web view shares OpenGL contexts with the widgets.

@@ -1,7 +1,7 @@
 # tavisko_add_test(NAME SOURCES src... LIBS lib... [GUI] [OWN_MAIN])
 # Builds one GoogleTest executable and registers it with CTest. GUI tests run
-# on Qt's offscreen platform; as root, where Chromium refuses its sandbox,
-# the sandbox is switched off for them. OWN_MAIN leaves out gtest_main, for
+# on Qt's offscreen platform (as root, their main switches the web engine's
+# sandbox off: ui/web_sandbox.h). OWN_MAIN leaves out gtest_main, for
 # tests whose sources bring a main of their own (widget tests create the
 # application object there).
 function(tavisko_add_test name)
@@ -15,23 +15,9 @@ function(tavisko_add_test name)
   add_test(NAME ${name} COMMAND ${name})
   set(env "TAVISKO_TEST_DATA=${PROJECT_SOURCE_DIR}/tests/data")
   if(ARG_GUI)
-    tavisko_gui_test_environment(gui_env)
-    list(APPEND env ${gui_env})
+    list(APPEND env "QT_QPA_PLATFORM=offscreen")
   endif()
   set_tests_properties(${name} PROPERTIES ENVIRONMENT "${env}" TIMEOUT 600)
-endfunction()
-
-# tavisko_gui_test_environment(OUT_VAR)
-# The environment for a program that opens windows under a test: Qt's
-# offscreen platform, and, as root, where Chromium refuses its sandbox, the
-# sandbox switched off.
-function(tavisko_gui_test_environment out_var)
-  set(env "QT_QPA_PLATFORM=offscreen")
-  execute_process(COMMAND id -u OUTPUT_VARIABLE uid OUTPUT_STRIP_TRAILING_WHITESPACE)
-  if(uid STREQUAL "0")
-    list(APPEND env "QTWEBENGINE_DISABLE_SANDBOX=1")
-  endif()
-  set(${out_var} "${env}" PARENT_SCOPE)
 endfunction()
 
 # tavisko_add_bench_smoke_tests(DIR)
@@ -42,7 +28,6 @@ endfunction()
 # TAVISKO_SMOKE_ARGS gives other arguments for a short run.
 function(tavisko_add_bench_smoke_tests dir)
   get_directory_property(targets DIRECTORY ${dir} BUILDSYSTEM_TARGETS)
-  tavisko_gui_test_environment(env)
   foreach(target IN LISTS targets)
     get_target_property(type ${target} TYPE)
     if(NOT type STREQUAL "EXECUTABLE")
@@ -54,6 +39,6 @@ function(tavisko_add_bench_smoke_tests dir)
     endif()
     add_test(NAME ${target}_smoke COMMAND ${target} ${args})
     set_tests_properties(${target}_smoke PROPERTIES
-      LABELS bench ENVIRONMENT "${env}" TIMEOUT 600)
+      LABELS bench ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 600)
   endforeach()
 endfunction()

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Remakes the README's pictures of the main window: docs/screenshots/tab-0.png
 # .. tab-7.png (one per tab) and about.png (the About box), rendered without a
-# display by the tool ui/tools/screenshots.cpp.
+# display by the tool tools/screenshots.cpp.
 #
 # Usage: scripts/screenshots.sh [build-dir]      (default: build)
 #
@@ -17,9 +17,6 @@ if [ ! -f "$build/CMakeCache.txt" ]; then
 fi
 cmake --build "$build" --target tavisko_screenshots
 
-if [ "$(id -u)" -eq 0 ]; then
-  # The web view's engine cannot use its sandbox as root.
-  export QTWEBENGINE_DISABLE_SANDBOX=1
-fi
+# As root the tool switches the web view's sandbox off itself.
 QT_QPA_PLATFORM=offscreen "$build/bin/tavisko_screenshots" "$root/docs/screenshots"
 ls "$root/docs/screenshots"

@@ -2,8 +2,6 @@
 // tab-0.png .. tab-7.png, and about.png for the About box, into the folder
 // given as the only argument. The settings tabs show the window as it
 // starts; the Preview and Source tabs show the result of a sample setting.
-#include <unistd.h>
-
 #include <QApplication>
 #include <QDir>
 #include <QEventLoop>
@@ -15,6 +13,7 @@
 #include "ui/main_window.h"
 #include "ui/settings_controls.h"
 #include "ui/tab_container.h"
+#include "ui/web_sandbox.h"
 
 namespace {
 
@@ -40,9 +39,7 @@ tavisko::StyleSettings SampleSettings() {
 }  // namespace
 
 int main(int argc, char* argv[]) {
-    if (geteuid() == 0 && !qEnvironmentVariableIsSet("QTWEBENGINE_DISABLE_SANDBOX")) {
-        qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
-    }
+    tavisko::ui::SwitchOffWebSandboxForRoot();
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);
     const QDir out(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("."));

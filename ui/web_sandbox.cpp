@@ -1,0 +1,16 @@
+#include "ui/web_sandbox.h"
+
+#include <unistd.h>
+
+#include <QByteArray>
+#include <QtGlobal>
+
+namespace tavisko::ui {
+
+bool SwitchOffWebSandboxForRoot() {
+    if (geteuid() != 0 || qEnvironmentVariableIsSet("QTWEBENGINE_DISABLE_SANDBOX")) return false;
+    qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+    return true;
+}
+
+}  // namespace tavisko::ui
