@@ -1,9 +1,21 @@
-// The widget tests need the application object before any test runs.
+// The widget tests need the application object before any test runs, and
+// each test's waits for modal boxes end with the test.
 #include <gtest/gtest.h>
 
 #include <QApplication>
 
 #include "ui/web_sandbox.h"
+#include "window_test_support.h"
+
+namespace {
+
+class CancelWaitsAtTestEnd : public ::testing::EmptyTestEventListener {
+    void OnTestEnd(const ::testing::TestInfo&) override {
+        tavisko::ui::test::CancelPendingModalActions();
+    }
+};
+
+}  // namespace
 
 int main(int argc, char* argv[]) {
     tavisko::ui::SwitchOffWebSandboxForRoot();
@@ -11,5 +23,6 @@ int main(int argc, char* argv[]) {
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
+    ::testing::UnitTest::GetInstance()->listeners().Append(new CancelWaitsAtTestEnd);
     return RUN_ALL_TESTS();
 }

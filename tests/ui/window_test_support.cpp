@@ -1,32 +1,57 @@
 #include "window_test_support.h"
 
 #include <QEventLoop>
+#include <QPointer>
 #include <QTest>
 #include <QTimer>
 #include <QWebEnginePage>
 #include <QWebEngineView>
 #include <QWindow>
 #include <memory>
+#include <vector>
 
 namespace tavisko::ui::test {
+
+namespace {
+
+// The timers of OnNextModal that still wait for their box. A test that ends
+// stops them, so that none answers a box of a later test.
+std::vector<QPointer<QTimer>>& PendingModalTimers() {
+    static std::vector<QPointer<QTimer>> timers;
+    return timers;
+}
+
+void Finish(QTimer* timer) {
+    timer->stop();
+    timer->deleteLater();
+}
+
+}  // namespace
 
 void OnNextModal(std::function<void(QWidget&)> action, int timeoutMs) {
     auto* timer = new QTimer;
     auto elapsed = std::make_shared<int>(0);
     timer->setInterval(10);
-    QObject::connect(timer, &QTimer::timeout, [timer, elapsed, action, timeoutMs] {
+    QObject::connect(timer, &QTimer::timeout, timer, [timer, elapsed, action, timeoutMs] {
         *elapsed += 10;
         QWidget* modal = QApplication::activeModalWidget();
         if (modal != nullptr && modal->isVisible()) {
-            timer->stop();
-            timer->deleteLater();
+            Finish(timer);
             action(*modal);
         } else if (*elapsed > timeoutMs) {
-            timer->stop();
-            timer->deleteLater();
+            Finish(timer);
         }
     });
+    std::erase_if(PendingModalTimers(), [](const QPointer<QTimer>& t) { return t.isNull(); });
+    PendingModalTimers().push_back(timer);
     timer->start();
+}
+
+void CancelPendingModalActions() {
+    for (const QPointer<QTimer>& timer : PendingModalTimers()) {
+        if (timer) Finish(timer);
+    }
+    PendingModalTimers().clear();
 }
 
 ModalWatch::ModalWatch(int waitMs) : appeared_(std::make_shared<bool>(false)) {
@@ -39,18 +64,25 @@ ModalWatch::ModalWatch(int waitMs) : appeared_(std::make_shared<bool>(false)) {
         waitMs);
 }
 
-QString RunJavaScript(QWebEngineView& view, const QString& script) {
-    QString result;
-    bool done = false;
+QString RunJavaScript(QWebEngineView& view, const QString& script, int timeoutMs) {
+    // The answer may come after this call has given up: it then lands in
+    // state of its own, never in a finished call's frame or a later loop.
+    struct Answer {
+        QString result;
+        bool done = false;
+        QPointer<QEventLoop> loop;
+    };
+    auto answer = std::make_shared<Answer>();
     QEventLoop loop;
-    view.page()->runJavaScript(script, [&](const QVariant& value) {
-        result = value.toString();
-        done = true;
-        loop.quit();
+    answer->loop = &loop;
+    view.page()->runJavaScript(script, [answer](const QVariant& value) {
+        answer->result = value.toString();
+        answer->done = true;
+        if (answer->loop) answer->loop->quit();
     });
-    QTimer::singleShot(10000, &loop, &QEventLoop::quit);
-    if (!done) loop.exec();
-    return result;
+    QTimer::singleShot(timeoutMs, &loop, &QEventLoop::quit);
+    if (!answer->done) loop.exec();
+    return answer->done ? answer->result : QString();
 }
 
 bool WaitForLoad(QWebEngineView& view, const std::function<void()>& trigger, int timeoutMs) {

@@ -21,8 +21,13 @@ T* Find(const QWidget& root, const QString& name) {
 }
 
 // Runs action on the next modal window as soon as it is up, from the event
-// loop of whatever exec() shows it. Gives up after timeoutMs.
+// loop of whatever exec() shows it. Gives up after timeoutMs, or when the
+// test ends (CancelPendingModalActions), whichever comes first.
 void OnNextModal(std::function<void(QWidget&)> action, int timeoutMs = 10000);
+
+// Stops every OnNextModal that still waits, so that it answers no later box.
+// test_main.cpp calls it at the end of every test.
+void CancelPendingModalActions();
 
 // Whether a modal window came up within waitMs; if one did, it is closed
 // with reject() so that the caller is not left blocked in it.
@@ -35,8 +40,10 @@ private:
     std::shared_ptr<bool> appeared_;
 };
 
-// Runs a script in the view's page and returns its result as text.
-QString RunJavaScript(QWebEngineView& view, const QString& script);
+// Runs a script in the view's page and returns its result as text, or an
+// empty text when no answer came within timeoutMs. An answer that comes
+// later is dropped.
+QString RunJavaScript(QWebEngineView& view, const QString& script, int timeoutMs = 10000);
 
 // Waits until the view has finished loading a page (or timeoutMs passed);
 // returns whether a load finished.

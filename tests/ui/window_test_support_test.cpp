@@ -1,0 +1,44 @@
+// The window tests' helpers after a time-out: a JavaScript answer or a
+// modal-box action that comes after its test gave up touches nothing of a
+// later call or a later test. The two OnNextModal tests run in this order.
+#include "window_test_support.h"
+
+#include <gtest/gtest.h>
+
+#include <QDialog>
+#include <QTimer>
+#include <QWebEngineView>
+
+namespace tavisko::ui::test {
+namespace {
+
+bool lateActionRan = false;
+
+TEST(OnNextModal, A_GivesUpWhenItsTestEnds) {
+    // No box comes up in this test; the action must not outlive it.
+    OnNextModal([](QWidget& modal) {
+        lateActionRan = true;
+        if (auto* dialog = qobject_cast<QDialog*>(&modal)) dialog->accept();
+    });
+}
+
+TEST(OnNextModal, B_AnswersNoBoxOfALaterTest) {
+    QDialog dialog;
+    QTimer::singleShot(500, &dialog, &QDialog::reject);
+    EXPECT_EQ(dialog.exec(), QDialog::Rejected);
+    EXPECT_FALSE(lateActionRan);
+}
+
+TEST(RunJavaScript, AnAnswerAfterTheTimeOutGoesNowhere) {
+    QWebEngineView view;
+    ASSERT_TRUE(WaitForLoad(view, [&] { view.setHtml(QStringLiteral("<p>x</p>")); }));
+
+    // The page is busy for a second; the first call gives up long before.
+    const QString slow = QStringLiteral(
+        "(() => { const end = Date.now() + 1000; while (Date.now() < end) {} return 'late'; })()");
+    EXPECT_EQ(RunJavaScript(view, slow, 100), QString());
+    EXPECT_EQ(RunJavaScript(view, QStringLiteral("'next'")), QStringLiteral("next"));
+}
+
+}  // namespace
+}  // namespace tavisko::ui::test
