@@ -1,5 +1,6 @@
 // Start-up: the application object, the main window and the event loop.
 #include <QApplication>
+#include <QCommandLineParser>
 #include <QIcon>
 #include <QLibraryInfo>
 #include <QLocale>
@@ -28,7 +29,19 @@ int main(int argc, char* argv[]) {
     icon.addFile(QStringLiteral(":/icons/tavisko-256.png"), QSize(256, 256));
     QApplication::setWindowIcon(icon);
 
+    // Qt's own options (-platform, -style ...) are gone from the arguments by now.
+    QCommandLineParser arguments;
+    arguments.setApplicationDescription(QStringLiteral("Writes a CSS style block for a web page."));
+    arguments.addHelpOption();
+    arguments.addPositionalArgument(QStringLiteral("file"),
+                                    QStringLiteral("A settings file to open at start."),
+                                    QStringLiteral("[FILE.tavisko]"));
+    arguments.process(app);
+
     tavisko::ui::MainWindow window;
+    if (!arguments.positionalArguments().isEmpty()) {
+        window.openFileAtStart(arguments.positionalArguments().constFirst());
+    }
     QObject::connect(&window, &tavisko::ui::MainWindow::exitRequested, &app,
                      &QCoreApplication::quit);
     window.show();

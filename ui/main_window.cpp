@@ -1,8 +1,10 @@
 #include "ui/main_window.h"
 
+#include <QClipboard>
 #include <QCloseEvent>
 #include <QColorDialog>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
@@ -89,6 +91,14 @@ std::int32_t ColourValue(const QColor& colour) {
     return colour.red() | colour.green() << 8 | colour.blue() << 16;
 }
 
+// The block as the Source tab shows it and the copy takes it: the text box
+// ends lines with LF, and a CR would make an extra empty line.
+QString SourceText(const StyleSettings& settings, LayoutMode layout) {
+    QString text = QString::fromStdString(BuildStyleBlock(settings, layout, false));
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    return text;
+}
+
 }  // namespace
 
 MainWindow::MainWindow(QWidget* parent)
@@ -102,6 +112,7 @@ MainWindow::MainWindow(QWidget* parent)
     setFont(GothicFont());
 
     buildMenus();
+    prepareFileMenu();
     auto* client = new QWidget(this);
     client->setObjectName(QStringLiteral("Form1_Client"));
     client->setFixedSize(Px(ClientWidth), Px(ClientHeight));
@@ -136,11 +147,29 @@ void MainWindow::buildMenus() {
         std::string_view action;
         std::string_view actionCaption;
         void (MainWindow::*run)();
+        std::string_view shortcut = {};
     };
+    // A row without an action name is a separator.
     const Entry entries[] = {
+        {"IDMFile", "ファイル(&F)", "IDMNew", "新規(&N)", &MainWindow::newSettings, "Ctrl+N"},
+        {"IDMFile", "ファイル(&F)", "IDMOpen", "開く(&O)...", &MainWindow::runOpenCommand,
+         "Ctrl+O"},
+        {"IDMFile", "ファイル(&F)", "IDMSave", "上書き保存(&S)", &MainWindow::runSaveCommand,
+         "Ctrl+S"},
+        {"IDMFile", "ファイル(&F)", "IDMSaveAs", "名前を付けて保存(&A)...",
+         &MainWindow::runSaveAsCommand, "Ctrl+Shift+S"},
+        {"IDMFile", "ファイル(&F)", "", "", nullptr},
+        {"IDMFile", "ファイル(&F)", "IDMExportCss", "CSSファイルに書き出す(&X)...",
+         &MainWindow::runExportCommand},
+        {"IDMFile", "ファイル(&F)", "", "", nullptr},
+        {"IDMFile", "ファイル(&F)", "IDMOpenRecovery", "前回終了時の設定を開く(&R)",
+         &MainWindow::runOpenRecoveryCommand},
+        {"IDMFile", "ファイル(&F)", "", "", nullptr},
         {"IDMFile", "ファイル(&F)", "IDMExit", "終了(&E)", &MainWindow::runExitCommand},
         {"IDMEdit", "編集(&E)", "IDMPreview", "プレビュー更新(&P)", &MainWindow::runPreviewCommand},
         {"IDMEdit", "編集(&E)", "IDMSource", "ソース作成(&S)", &MainWindow::runSourceCommand},
+        {"IDMEdit", "編集(&E)", "IDMCopySource", "ソースをコピー(&C)", &MainWindow::copySource,
+         "Ctrl+Shift+C"},
         {"IDMHelp", "ヘルプ(&H)", "IDMVersion", "バージョン(&V)", &MainWindow::runVersionCommand},
     };
     QMenu* menu = nullptr;
@@ -149,8 +178,13 @@ void MainWindow::buildMenus() {
             menu = menuBar()->addMenu(ToQString(entry.menuCaption));
             menu->setObjectName(ToQString(entry.menu));
         }
+        if (entry.action.empty()) {
+            menu->addSeparator();
+            continue;
+        }
         QAction* action = menu->addAction(ToQString(entry.actionCaption));
         action->setObjectName(ToQString(entry.action));
+        action->setShortcut(QKeySequence(ToQString(entry.shortcut)));
         connect(action, &QAction::triggered, this, entry.run);
     }
 }
@@ -244,21 +278,28 @@ void MainWindow::load() {
 }
 
 void MainWindow::runSourceCommand() {
+    showSourceBlock(askSourceLayout());
+}
+
+LayoutMode MainWindow::askSourceLayout() {
     QMessageBox question(QMessageBox::Question, QStringLiteral("改行の確認"),
                          QStringLiteral("各属性ごとに改行を入れますか？"),
                          QMessageBox::Yes | QMessageBox::No, this);
     question.setDefaultButton(QMessageBox::Yes);
     const bool expanded = execModal(question) == QMessageBox::Yes;
-    showSourceBlock(expanded ? LayoutMode::Expanded : LayoutMode::Compact);
+    return expanded ? LayoutMode::Expanded : LayoutMode::Compact;
 }
 
 void MainWindow::showSourceBlock(LayoutMode layout) {
-    const std::string block = BuildStyleBlock(ReadSettings(*this), layout, false);
-    // The text box ends lines with LF; a CR would make an extra empty line.
-    QString text = QString::fromStdString(block);
-    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    source_->setPlainText(text);
+    sourceLayout_ = layout;
+    source_->setPlainText(SourceText(ReadSettings(*this), layout));
     tabs_->setCurrentIndex(SourceTab);
+}
+
+void MainWindow::copySource() {
+    // The copy remembers the answer as the Source command does.
+    if (!sourceLayout_) sourceLayout_ = askSourceLayout();
+    QGuiApplication::clipboard()->setText(SourceText(ReadSettings(*this), *sourceLayout_));
 }
 
 void MainWindow::runPreviewCommand() {
@@ -290,7 +331,7 @@ void MainWindow::runVersionCommand() {
 }
 
 void MainWindow::runExitCommand() {
-    emit exitRequested();
+    endRun();
 }
 
 void MainWindow::pickColour(ColourSwatch& swatch, QLineEdit& field) {
@@ -314,7 +355,7 @@ int MainWindow::execModal(QDialog& dialog) {
 
 void MainWindow::closeEvent(QCloseEvent* event) {
     event->accept();
-    emit exitRequested();
+    endRun();
 }
 
 }  // namespace tavisko::ui

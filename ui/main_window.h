@@ -5,8 +5,10 @@
 
 #include <QColor>
 #include <QMainWindow>
+#include <optional>
 
 #include "style/style_block.h"
+#include "ui/settings_document.h"
 
 class QColorDialog;
 class QDialog;
@@ -45,6 +47,29 @@ public:
     // the end of its event loop.
     void runExitCommand();
 
+    // Settings files, the CSS export, the copy and the recovery file
+    // (file_commands.cpp). The commands that take a path are what the menu
+    // entries run once their file dialog has an answer. Each failure is
+    // shown in a message box and changes nothing.
+    // 新規: every control back to its start state, with no file.
+    void newSettings();
+    // 開く: the file's settings into the controls; the rules follow them.
+    bool openSettingsFile(const QString& path);
+    // 上書き保存 and 名前を付けて保存: the controls' settings into the file.
+    bool saveSettingsFile(const QString& path);
+    // CSSファイルに書き出す: the plain CSS of the controls' settings.
+    bool exportCss(const QString& path);
+    // 前回終了時の設定を開く: opens the recovery file like 開く, with no file
+    // named afterwards, so that saving asks for a name.
+    bool openRecoveryFile();
+    // A file named on the command line: opened like 開く before the window
+    // shows; a failure is shown once the event loop runs.
+    void openFileAtStart(const QString& path);
+    // ソースをコピー: the block for the current settings onto the clipboard,
+    // in the layout of the last Source command (asking when there was none).
+    void copySource();
+    const SettingsDocument& document() const { return document_; }
+
     // Opens the colour dialog on the colour last confirmed in this run; a
     // confirmed colour goes into field as colour text and paints swatch. A
     // cancelled dialog changes nothing, the next opening included.
@@ -66,12 +91,26 @@ private:
     void load();
     void showPreviewPage();
     int execModal(QDialog& dialog);
+    LayoutMode askSourceLayout();
+    // file_commands.cpp
+    void prepareFileMenu();
+    void runOpenCommand();
+    void runSaveCommand();
+    void runSaveAsCommand();
+    void runExportCommand();
+    void runOpenRecoveryCommand();
+    QString applySettingsFile(const QString& path);
+    void showFileProblem(const QString& title, const QString& problem);
+    void endRun();
 
     TabContainer* tabs_ = nullptr;
     QWebEngineView* browser_ = nullptr;
     QPlainTextEdit* source_ = nullptr;
     QColorDialog* colourDialog_ = nullptr;
     QColor confirmedColour_{Qt::black};
+    SettingsDocument document_;
+    // The layout answered at the last Source question of this run.
+    std::optional<LayoutMode> sourceLayout_;
 };
 
 }  // namespace tavisko::ui
