@@ -9,6 +9,7 @@
 #include "settings/settings_file.h"
 #include "settings/settings_writer.h"
 #include "style/css_file.h"
+#include "ui/qt_text.h"
 
 namespace tavisko::ui {
 namespace {
@@ -20,10 +21,6 @@ QString Shown(const QString& path) {
 QString WithReason(QString text, const QString& reason) {
     if (!reason.isEmpty()) text += QStringLiteral(u"（%1）").arg(reason);
     return text;
-}
-
-QString FromUtf8(const std::string& text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
 }  // namespace
@@ -54,7 +51,7 @@ SettingsFileRead ReadSettingsFile(const QString& path) {
         read.problem = QStringLiteral(u"設定ファイル「%1」の %2 行目を読めません。\n%3")
                            .arg(file)
                            .arg(parsed.errorLine)
-                           .arg(FromUtf8(parsed.error));
+                           .arg(ToQString(parsed.error));
         return read;
     }
     read.settings = std::move(parsed.settings);
@@ -67,7 +64,7 @@ QString SaveSettingsFile(const StyleSettings& settings, const QString& path) {
     if (!text.ok()) {
         return QStringLiteral(
                    u"設定ファイル「%1」を保存できません。改行を含むテキストは保存できません。\n%2")
-            .arg(file, FromUtf8(text.error));
+            .arg(file, ToQString(text.error));
     }
     const FileWrite write = WriteFileAtomically(path, text.text);
     if (write.ok) return {};
