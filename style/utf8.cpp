@@ -1,8 +1,10 @@
 #include "style/utf8.h"
 
+#include <cstddef>
+
 namespace tavisko {
 
-std::size_t FindInvalidUtf8(std::string_view text) {
+bool IsValidUtf8(std::string_view text) {
     const auto* bytes = reinterpret_cast<const unsigned char*>(text.data());
     const std::size_t size = text.size();
     std::size_t i = 0;
@@ -25,16 +27,16 @@ std::size_t FindInvalidUtf8(std::string_view text) {
             if (lead == 0xF0) low = 0x90;   // no overlong forms
             if (lead == 0xF4) high = 0x8F;  // nothing past U+10FFFF
         } else {
-            return i;
+            return false;
         }
-        if (size - i <= static_cast<std::size_t>(continuation)) return i;
-        if (bytes[i + 1] < low || bytes[i + 1] > high) return i;
+        if (size - i <= static_cast<std::size_t>(continuation)) return false;
+        if (bytes[i + 1] < low || bytes[i + 1] > high) return false;
         for (int k = 2; k <= continuation; ++k) {
-            if ((bytes[i + k] & 0xC0) != 0x80) return i;
+            if ((bytes[i + k] & 0xC0) != 0x80) return false;
         }
         i += continuation + 1;
     }
-    return size;
+    return true;
 }
 
 }  // namespace tavisko

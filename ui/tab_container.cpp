@@ -65,10 +65,7 @@ private:
 
 TabContainer::TabContainer(int stripHeight, QWidget* parent)
     : QWidget(parent), tabs_(new EvenTabBar(this)), stripHeight_(stripHeight) {
-    connect(tabs_, &QTabBar::currentChanged, this, [this](int index) {
-        showPage(index);
-        emit currentChanged(index);
-    });
+    connect(tabs_, &QTabBar::currentChanged, this, [this](int index) { showPage(index); });
     // Ctrl+Tab and Ctrl+Shift+Tab step through the tabs from anywhere in the
     // window, as on other tabbed windows.
     auto step = [this](int by) {
@@ -109,10 +106,6 @@ QWidget* TabContainer::page(int index) const {
 
 QTabBar* TabContainer::tabBar() const {
     return tabs_;
-}
-
-int TabContainer::stripHeight() const {
-    return stripHeight_;
 }
 
 void TabContainer::resizeEvent(QResizeEvent*) {

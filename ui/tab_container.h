@@ -26,12 +26,6 @@ public:
     QWidget* page(int index) const;
     QTabBar* tabBar() const;
 
-    // The height of the tab strip in pixels; the pages begin under it.
-    int stripHeight() const;
-
-signals:
-    void currentChanged(int index);
-
 protected:
     void resizeEvent(QResizeEvent* event) override;
 

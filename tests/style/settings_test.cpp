@@ -12,7 +12,6 @@ namespace {
 
 TEST(StyleSettings, StartState) {
     StyleSettings s;
-    StyleSettings everyEmpty;
     int units = 0;
     for (const SettingsField& field : SettingsFields) {
         SCOPED_TRACE(std::string(field.name));
