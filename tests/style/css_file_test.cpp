@@ -1,13 +1,10 @@
-// The exported CSS file, against stored references (NAME.settings with
-// NAME.plain.css in tests/data) and the smallest case spelt out.
+// The exported CSS file: the smallest case spelt out. The stored references
+// (NAME.settings with NAME.plain.css in tests/data) are checked with the other
+// reference outputs in tests/settings.
 #include "style/css_file.h"
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-
-#include "settings/settings_file.h"
-#include "tests/support/test_data.h"
 #include "tests/support/text_compare.h"
 
 namespace tavisko {
@@ -19,19 +16,6 @@ TEST(BuildCssFile, StartStateIsTheBodyRuleAlone) {
                           "body{ \r\n"
                           "}\r\n",
                           BuildCssFile(StyleSettings())));
-}
-
-TEST(BuildCssFile, MatchesTheStoredReferences) {
-    for (const char* name : {"body-example", "link-example"}) {
-        SCOPED_TRACE(name);
-        const std::filesystem::path dir = testing::TestDataDir();
-        const SettingsFileResult parsed =
-            ParseSettingsFile(testing::ReadFile(dir / (std::string(name) + ".settings")));
-        ASSERT_TRUE(parsed.ok()) << parsed.errorLine << ": " << parsed.error;
-        const std::string reference = testing::ReadFile(dir / (std::string(name) + ".plain.css"));
-        ASSERT_FALSE(reference.empty());
-        EXPECT_TRUE(testing::SameText(reference, BuildCssFile(parsed.settings)));
-    }
 }
 
 }  // namespace
