@@ -6,7 +6,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
-#include <array>
 #include <limits>
 
 #include "ui/fonts.h"
@@ -18,20 +17,67 @@ namespace {
 constexpr int ClientWidth = 3795;
 constexpr int ClientHeight = 2115;
 
-// The controls that are centred, with their design rectangles in twips; the
-// left edges here are placeholders until the box is shown.
+const QString MakerAddress = QStringLiteral("https://www.example.com/orvane/");
+
+QLabel* MakeLabel(const QString& text, QWidget& frame) {
+    auto* label = new QLabel(text, &frame);
+    label->setTextFormat(Qt::PlainText);
+    return label;
+}
+
+QWidget* MakeTitle(QDialog&, QWidget& frame) {
+    QLabel* title = MakeLabel(QStringLiteral("Tavisko"), frame);
+    title->setFont(TitleFont());
+    return title;
+}
+
+QWidget* MakeVersion(QDialog&, QWidget& frame) {
+    return MakeLabel(QStringLiteral("Version 1.0"), frame);
+}
+
+QWidget* MakeMaker(QDialog&, QWidget& frame) {
+    return MakeLabel(QStringLiteral("Orvane"), frame);
+}
+
+QWidget* MakeAddress(QDialog& box, QWidget& frame) {
+    auto* address = new QLineEdit(MakerAddress, &frame);
+    address->setFrame(false);
+    // Like every text box, it does not cut what the user types or pastes.
+    address->setMaxLength(std::numeric_limits<int>::max());
+    address->setFont(GothicFont(8.25));
+    QPalette addressPalette = address->palette();
+    addressPalette.setColor(QPalette::Base, box.palette().color(QPalette::Window));
+    addressPalette.setColor(QPalette::Text, Qt::black);
+    address->setPalette(addressPalette);
+    address->setTextMargins(0, 0, 0, 0);
+    return address;
+}
+
+QWidget* MakeOk(QDialog& box, QWidget&) {
+    auto* ok = new QPushButton(QStringLiteral("OK"), &box);
+    // Neither the default nor the cancel button: Enter presses it only while
+    // it has the focus (see keyPressEvent).
+    ok->setAutoDefault(false);
+    ok->setDefault(false);
+    QObject::connect(ok, &QPushButton::clicked, &box, &QDialog::accept);
+    return ok;
+}
+
+// The controls that are centred, with their design rectangles in twips (the
+// left edges follow once the box is shown) and what makes each one: the
+// labels and the address sit in the frame, the button on the box.
 struct CentredControl {
     const char* name;
     int top;
     int width;
     int height;
+    QWidget* (*make)(QDialog& box, QWidget& frame);
 };
 constexpr CentredControl CentredControls[] = {
-    {"Label1", 120, 1600, 495}, {"Label2", 600, 855, 255},     {"Label3", 1080, 555, 255},
-    {"Text1", 1285, 2775, 200}, {"Command1", 1680, 1400, 375},
+    {"Label1", 120, 1600, 495, MakeTitle}, {"Label2", 600, 855, 255, MakeVersion},
+    {"Label3", 1080, 555, 255, MakeMaker}, {"Text1", 1285, 2775, 200, MakeAddress},
+    {"Command1", 1680, 1400, 375, MakeOk},
 };
-
-const QString MakerAddress = QStringLiteral("https://www.example.com/orvane/");
 
 }  // namespace
 
@@ -47,41 +93,16 @@ AboutBox::AboutBox(QWidget* parent)
     frame->setObjectName(QStringLiteral("Frame1"));
     frame->setGeometry(PxRect(0, 0, 3800, 1560));
 
-    auto* title = new QLabel(QStringLiteral("Tavisko"), frame);
-    title->setFont(TitleFont());
-    auto* version = new QLabel(QStringLiteral("Version 1.0"), frame);
-    auto* maker = new QLabel(QStringLiteral("Orvane"), frame);
-
-    auto* address = new QLineEdit(MakerAddress, frame);
-    address->setFrame(false);
-    // Like every text box, it does not cut what the user types or pastes.
-    address->setMaxLength(std::numeric_limits<int>::max());
-    address->setFont(GothicFont(8.25));
-    QPalette addressPalette = address->palette();
-    addressPalette.setColor(QPalette::Base, palette().color(QPalette::Window));
-    addressPalette.setColor(QPalette::Text, Qt::black);
-    address->setPalette(addressPalette);
-    address->setTextMargins(0, 0, 0, 0);
-
-    auto* ok = new QPushButton(QStringLiteral("OK"), this);
-    // Neither the default nor the cancel button: Enter presses it only while
-    // it has the focus (see keyPressEvent).
-    ok->setAutoDefault(false);
-    ok->setDefault(false);
-    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
-
-    const std::array<QWidget*, 5> widgets{title, version, maker, address, ok};
-    for (std::size_t i = 0; i < widgets.size(); ++i) {
-        const CentredControl& design = CentredControls[i];
-        widgets[i]->setObjectName(QString::fromLatin1(design.name));
-        widgets[i]->setGeometry(PxRect(0, design.top, design.width, design.height));
-    }
-    for (QLabel* label : {title, version, maker}) {
-        label->setTextFormat(Qt::PlainText);
-        FitTextToWidth(*label);
+    for (const CentredControl& design : CentredControls) {
+        QWidget* widget = design.make(*this, *frame);
+        widget->setObjectName(QString::fromLatin1(design.name));
+        widget->setGeometry(PxRect(0, design.top, design.width, design.height));
+        // A caption narrower than its text is drawn narrower, never cut.
+        if (auto* label = qobject_cast<QLabel*>(widget)) FitTextToWidth(*label);
     }
 
-    setTabOrder(ok, address);
+    auto* ok = findChild<QWidget*>(QStringLiteral("Command1"));
+    setTabOrder(ok, findChild<QWidget*>(QStringLiteral("Text1")));
     ok->setFocus();
 
     // Centred on the screen, not on the main window.

@@ -45,6 +45,12 @@ constexpr std::string_view TableTextControls[] = {
     "T_T_Color(1)",  "T_Lbl_ColorSelect(1)", "T_Check_Bold(1)",    "T_Check_Italic(1)",
 };
 
+// Controls of the table page that stay disabled whatever is chosen.
+constexpr std::string_view NeverEnabledControls[] = {
+    "Ta_Lbl_Margin(1)",  "Ta_Cmb_Margin1(1)",  "Ta_Cmb_Margin2(1)",
+    "Ta_Lbl_Padding(0)", "Ta_Cmb_Padding1(0)", "Ta_Cmb_Padding2(0)",
+};
+
 void SetEnabled(QWidget& form, std::span<const std::string_view> controls, bool enabled) {
     for (std::string_view name : controls) FindControl(form, name)->setEnabled(enabled);
 }
@@ -73,6 +79,14 @@ void ApplyTextScopeRule(QWidget& form, int index) {
     // Its controls' accessible names say what the frame now says.
     NameControlsOf(*body);
     SetEnabled(form, TableTextControls, index == 0);
+}
+
+void ApplyAllRules(QWidget& form, const StyleSettings& settings) {
+    ApplyBorderRule(form, settings.Oth_Op_Border);
+    ApplyImageRule(form, QString::fromStdString(settings.BG_T_Image));
+    ApplyArrangementRule(form, settings.BG_Op_ImgSet1);
+    ApplyTextScopeRule(form, settings.T_Option1);
+    SetEnabled(form, NeverEnabledControls, false);
 }
 
 }  // namespace tavisko::ui

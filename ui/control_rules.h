@@ -7,6 +7,8 @@
 #include <QString>
 #include <QWidget>
 
+#include "style/style_settings.h"
+
 namespace tavisko::ui {
 
 // Oth_Op_Border: 1 "枠あり" enables the page border's colour, width and
@@ -26,5 +28,12 @@ void ApplyArrangementRule(QWidget& form, int index);
 // and captions Frame_T_Body "本文"; 1 (the same settings) disables them and
 // captions it "本文＆テーブル内".
 void ApplyTextScopeRule(QWidget& form, int index);
+
+// The enabled states and the caption that the four rules give for the
+// choices of settings, with the controls that no rule enables (the cell
+// margin of the second row and the table padding of the first, which the
+// page never uses) disabled. Applied to a default record, this is the
+// window's start state.
+void ApplyAllRules(QWidget& form, const StyleSettings& settings);
 
 }  // namespace tavisko::ui

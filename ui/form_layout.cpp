@@ -276,56 +276,6 @@ constexpr ControlDesign OtherPage[] = {
     Frame("Frame_LinkZure", "リンク接触時の文字・画像のずれ", 120, 3120, 6615, 1215, LinkShiftRows),
 };
 
-constexpr std::string_view StartDisabled[] = {
-    // the text inside tables, while body and tables share their settings
-    "Frame_T_Table",
-    "T_Lbl_Font(1)",
-    "T_Lbl_FontSize(1)",
-    "T_Lbl_Color(1)",
-    "T_Lbl_At(1)",
-    "T_Cmb_Font(1)",
-    "T_Cmb_FontSize1(1)",
-    "T_Cmb_FontSize2(1)",
-    "T_T_Color(1)",
-    "T_Lbl_ColorSelect(1)",
-    "T_Check_Bold(1)",
-    "T_Check_Italic(1)",
-    // the cell margin and the table padding, which the page never uses
-    "Ta_Lbl_Margin(1)",
-    "Ta_Cmb_Margin1(1)",
-    "Ta_Cmb_Margin2(1)",
-    "Ta_Lbl_Padding(0)",
-    "Ta_Cmb_Padding1(0)",
-    "Ta_Cmb_Padding2(0)",
-    // the image settings, while there is no image
-    "BG_Lbl_ImgSet1",
-    "BG_Op_ImgSet1(0)",
-    "BG_Op_ImgSet1(1)",
-    "BG_Op_ImgSet1(2)",
-    "BG_Op_ImgSet1(3)",
-    "BG_Lbl_ImgSet2",
-    "BG_Lbl_ImgSet2Side",
-    "BG_Op_ImgSet2Side(0)",
-    "BG_Op_ImgSet2Side(1)",
-    "BG_Op_ImgSet2Side(2)",
-    "BG_Lbl_ImgSet2Length",
-    "BG_Op_ImgSet2Length(0)",
-    "BG_Op_ImgSet2Length(1)",
-    "BG_Op_ImgSet2Length(2)",
-    "BG_Lbl_Scroll",
-    "BG_Op_Scroll(0)",
-    "BG_Op_Scroll(1)",
-    // the page border, while there is none
-    "Oth_Lbl_BColor",
-    "Oth_T_Color",
-    "Oth_Lbl_ColorSelect",
-    "Oth_Lbl_BWidth",
-    "Oth_Cmb_BWidth1",
-    "Oth_Cmb_BWidth2",
-    "Oth_Lbl_BStyle",
-    "Oth_Cmb_BStyle",
-};
-
 }  // namespace
 
 const std::array<PageDesign, 8> Pages{{
@@ -339,7 +289,12 @@ const std::array<PageDesign, 8> Pages{{
     {"ソース", {}},
 }};
 
-const std::span<const std::string_view> StartDisabledControls{StartDisabled};
+const PageWidgetDesign PreviewView{"WebBrowser1", {}, 120, 360, 6615, 4095};
+const PageWidgetDesign SourceBox{"T_Source", {}, 120, 360, 6615, 3735};
+const PageWidgetDesign SourceNote{
+    "Lbl_Source", "※ここに表示されたソースをHTMLファイルの<HEAD>～</HEAD>の間に入れて下さい。",
+    120,          4200,
+    6615,         255};
 
 std::string ControlName(std::string_view name, int index) {
     std::string result(name);

@@ -60,8 +60,21 @@ struct PageDesign {
 // widgets of their own and are empty here.
 extern const std::array<PageDesign, 8> Pages;
 
-// Controls that the form disables from the start.
-extern const std::span<const std::string_view> StartDisabledControls;
+// A widget that the window makes itself on the Preview or Source page (the
+// web view, the source box and its note), placed in twips from the tab
+// container's top left like the controls of the pages.
+struct PageWidgetDesign {
+    std::string_view name;
+    std::string_view caption;  // the note's text; empty for the others
+    int x;
+    int y;
+    int width;
+    int height;
+};
+
+extern const PageWidgetDesign PreviewView;  // on the Preview page
+extern const PageWidgetDesign SourceBox;    // on the Source page
+extern const PageWidgetDesign SourceNote;   // under the source box
 
 // The name of member index of a row ("Name(3)"), or the name alone for a
 // negative index.

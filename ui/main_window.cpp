@@ -24,6 +24,7 @@
 
 #include "preview/preview_page.h"
 #include "style/html_colour.h"
+#include "style/settings_fields.h"
 #include "ui/about_box.h"
 #include "ui/colour_swatch.h"
 #include "ui/control_lookup.h"
@@ -46,45 +47,53 @@ constexpr int TabTop = 120;
 constexpr int TabHeight = 4575;
 constexpr int TabStripHeight = 360;
 
+// The three buttons under the tabs, each with the command it runs.
 struct ButtonDesign {
     std::string_view name;
     std::string_view caption;
     int x;
     int width;
+    void (MainWindow::*run)();
 };
 constexpr int ButtonTop = 4800;
 constexpr int ButtonHeight = 375;
 constexpr ButtonDesign Buttons[] = {
-    {"Web_Cmd_View", "プレビュー更新", 1320, 1335},
-    {"Cmd_Source", "ソース作成", 2880, 1095},
-    {"Cmd_End", "終了", 4200, 1095},
+    {"Web_Cmd_View", "プレビュー更新", 1320, 1335, &MainWindow::runPreviewCommand},
+    {"Cmd_Source", "ソース作成", 2880, 1095, &MainWindow::runSourceCommand},
+    {"Cmd_End", "終了", 4200, 1095, &MainWindow::runExitCommand},
 };
 
-// The option groups whose choice runs a rule, with the rule.
+// The option groups whose choice runs a rule, with the rule; how many
+// choices each has comes from the field table.
 struct OptionRule {
     std::string_view group;
-    int choices;
     void (*apply)(QWidget&, int);
 };
 constexpr OptionRule OptionRules[] = {
-    {"Oth_Op_Border", 2, ApplyBorderRule},
-    {"BG_Op_ImgSet1", 4, ApplyArrangementRule},
-    {"T_Option1", 2, ApplyTextScopeRule},
+    {"Oth_Op_Border", ApplyBorderRule},
+    {"BG_Op_ImgSet1", ApplyArrangementRule},
+    {"T_Option1", ApplyTextScopeRule},
 };
 
-// Each family of swatches and the colour fields they fill, index by index;
-// a count of 0 is a single swatch without an index.
+// Each family of swatches with the colour field it fills, member by member;
+// the field table says whether the field is a row and how long.
 struct PickerFamily {
     std::string_view swatch;
     std::string_view field;
-    int count;
 };
 constexpr PickerFamily PickerFamilies[] = {
-    {"T_Lbl_ColorSelect", "T_T_Color", 2},     {"L_Lbl_ColorSelect", "L_T_Color", 4},
-    {"L_Lbl_BColorSelect", "L_T_BColor", 4},   {"Ta_Lbl_ColorSelect", "Ta_T_Color", 2},
-    {"Ta_Lbl_BColorSelect", "Ta_T_BColor", 2}, {"BG_Lbl_ColorSelect", "BG_T_Color", 0},
-    {"Bar_Lbl_ColorSelect", "Bar_T_Color", 8}, {"Oth_Lbl_ColorSelect", "Oth_T_Color", 0},
+    {"T_Lbl_ColorSelect", "T_T_Color"},     {"L_Lbl_ColorSelect", "L_T_Color"},
+    {"L_Lbl_BColorSelect", "L_T_BColor"},   {"Ta_Lbl_ColorSelect", "Ta_T_Color"},
+    {"Ta_Lbl_BColorSelect", "Ta_T_BColor"}, {"BG_Lbl_ColorSelect", "BG_T_Color"},
+    {"Bar_Lbl_ColorSelect", "Bar_T_Color"}, {"Oth_Lbl_ColorSelect", "Oth_T_Color"},
 };
+
+// Gives a widget of the Preview or Source page its name and designed place;
+// the page begins under the tab strip.
+void Place(QWidget& widget, const PageWidgetDesign& design) {
+    widget.setObjectName(ToQString(design.name));
+    widget.setGeometry(PxRect(design.x, design.y - TabStripHeight, design.width, design.height));
+}
 
 // A colour as the colour value 0x00BBGGRR.
 std::int32_t ColourValue(const QColor& colour) {
@@ -128,8 +137,8 @@ MainWindow::MainWindow(QWidget* parent)
     colourDialog_->setObjectName(QStringLiteral("CmnDlg1"));
     colourDialog_->setOption(QColorDialog::DontUseNativeDialog);
 
-    for (std::string_view name : StartDisabledControls) FindControl(*this, name)->setEnabled(false);
     WriteSettings(*this, StyleSettings{});
+    ApplyAllRules(*this, StyleSettings{});
     connectRules();
     connectPickers();
     load();
@@ -199,17 +208,15 @@ void MainWindow::buildPages() {
     }
 
     browser_ = new QWebEngineView(tabs_->page(PreviewTab));
-    browser_->setObjectName(QStringLiteral("WebBrowser1"));
+    Place(*browser_, PreviewView);
     browser_->setAccessibleName(QStringLiteral("プレビュー"));
-    browser_->setGeometry(PxRect(120, 360 - TabStripHeight, 6615, 4095));
     // A missing page shows as an empty page, not as the engine's error page.
     browser_->settings()->setAttribute(QWebEngineSettings::ErrorPageEnabled, false);
 
     QWidget* sourcePage = tabs_->page(SourceTab);
     source_ = new QPlainTextEdit(sourcePage);
-    source_->setObjectName(QStringLiteral("T_Source"));
+    Place(*source_, SourceBox);
     source_->setAccessibleName(QStringLiteral("ソース"));
-    source_->setGeometry(PxRect(120, 360 - TabStripHeight, 6615, 3735));
     source_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     source_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     // A block taller than the box can still be read to its end.
@@ -217,32 +224,26 @@ void MainWindow::buildPages() {
     // Tab and Shift+Tab leave the box, as in every other field, instead of
     // typing a tab over a selected block.
     source_->setTabChangesFocus(true);
-    auto* note = new QLabel(
-        QStringLiteral(
-            "※ここに表示されたソースをHTMLファイルの<HEAD>～</HEAD>の間に入れて下さい。"),
-        sourcePage);
-    note->setObjectName(QStringLiteral("Lbl_Source"));
+    auto* note = new QLabel(ToQString(SourceNote.caption), sourcePage);
+    Place(*note, SourceNote);
     note->setTextFormat(Qt::PlainText);
-    note->setGeometry(PxRect(120, 4200 - TabStripHeight, 6615, 255));
     FitTextToWidth(*note);
 }
 
 void MainWindow::buildButtons(QWidget* client) {
-    const std::array<void (MainWindow::*)(), 3> commands{
-        &MainWindow::runPreviewCommand, &MainWindow::runSourceCommand, &MainWindow::runExitCommand};
-    for (std::size_t i = 0; i < commands.size(); ++i) {
-        const ButtonDesign& design = Buttons[i];
+    for (const ButtonDesign& design : Buttons) {
         auto* button = new QPushButton(ToQString(design.caption), client);
         button->setObjectName(ToQString(design.name));
         button->setGeometry(PxRect(design.x, ButtonTop, design.width, ButtonHeight));
         button->setAutoDefault(false);
-        connect(button, &QPushButton::clicked, this, commands[i]);
+        connect(button, &QPushButton::clicked, this, design.run);
     }
 }
 
 void MainWindow::connectRules() {
     for (const OptionRule& rule : OptionRules) {
-        for (int i = 0; i < rule.choices; ++i) {
+        const int choices = FindSettingsField(rule.group)->choices;
+        for (int i = 0; i < choices; ++i) {
             auto* option = FindControlAs<QRadioButton>(*this, ControlName(rule.group, i));
             connect(option, &QRadioButton::toggled, this, [this, rule, i](bool checked) {
                 if (checked) rule.apply(*this, i);
@@ -255,13 +256,13 @@ void MainWindow::connectRules() {
 
 void MainWindow::connectPickers() {
     for (const PickerFamily& family : PickerFamilies) {
-        const int count = family.count == 0 ? 1 : family.count;
-        for (int i = 0; i < count; ++i) {
-            const int index = family.count == 0 ? -1 : i;
+        const SettingsField& field = *FindSettingsField(family.field);
+        for (int i = 0; i < field.size; ++i) {
+            const int index = field.isRow ? i : -1;
             auto* swatch = FindControlAs<ColourSwatch>(*this, ControlName(family.swatch, index));
-            auto* field = FindControlAs<QLineEdit>(*this, ControlName(family.field, index));
+            auto* box = FindControlAs<QLineEdit>(*this, ControlName(family.field, index));
             connect(swatch, &ColourSwatch::clicked, this,
-                    [this, swatch, field] { pickColour(*swatch, *field); });
+                    [this, swatch, box] { pickColour(*swatch, *box); });
         }
     }
 }

@@ -19,10 +19,6 @@
 namespace tavisko::ui {
 namespace {
 
-QString ToQString(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 // "Name(i)" becomes "Name(row)"; other names stay as they are.
 QString ResolveName(std::string_view name, int row) {
     constexpr std::string_view placeholder = "(i)";
