@@ -29,13 +29,24 @@ QFont TitleFont() {
     return font;
 }
 
-void FitTextToWidth(QLabel& label) {
-    QFont font = label.font();
-    const int needed = QFontMetrics(font).horizontalAdvance(label.text()) + 6;
-    if (needed > label.width()) {
-        font.setStretch(std::max(60, 100 * label.width() / needed));
-        label.setFont(font);
+QFont FontToFit(const QFont& font, const QString& text, int width) {
+    const int natural = QFontMetrics(font).horizontalAdvance(text);
+    if (natural <= width || natural == 0) return font;
+    QFont fitted = font;
+    fitted.setStretch(std::max(MinCaptionStretch, 100 * std::max(width, 0) / natural));
+    constexpr double Step = 0.25;
+    double points = font.pointSizeF();
+    while (points > Step && QFontMetrics(fitted).horizontalAdvance(text) > width) {
+        points -= Step;
+        fitted.setPointSizeF(points);
     }
+    return fitted;
+}
+
+void FitTextToWidth(QLabel& label) {
+    // Room for the text: what a label draws it in, less a small margin.
+    constexpr int Margin = 6;
+    label.setFont(FontToFit(label.font(), label.text(), label.width() - Margin));
 }
 
 }  // namespace tavisko::ui

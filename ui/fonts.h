@@ -15,9 +15,20 @@ QFont GothicFont(double points = 9.0);
 // The title font of the About box: a serif face, 18 points, bold.
 QFont TitleFont();
 
-// Narrows the font of a one-line label (down to 60 % of its width) where the
-// stand-in face is wider than the designed one, so that the text fits the
-// designed width instead of being cut off. Call once the label has its size.
+// The least width at which a caption is drawn, in percent of its natural
+// width: narrower glyphs stop being legible.
+inline constexpr int MinCaptionStretch = 80;
+
+// The font in which a one-line text fits width pixels: font itself where it
+// fits; otherwise the same face drawn narrower, down to MinCaptionStretch,
+// and where that is not enough also smaller, in steps of a quarter point.
+// Stand-in faces may be wider than the designed ones, and a fixed design
+// cannot grow its controls.
+QFont FontToFit(const QFont& font, const QString& text, int width);
+
+// Gives a one-line label the font in which its text fits its width (with
+// the few pixels a label keeps free), so that the text is never cut off.
+// Call once the label has its size and its own font.
 void FitTextToWidth(QLabel& label);
 
 }  // namespace tavisko::ui

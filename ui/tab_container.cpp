@@ -5,7 +5,8 @@
 #include <QStyleOptionTab>
 #include <QStylePainter>
 #include <QTabBar>
-#include <algorithm>
+
+#include "ui/fonts.h"
 
 namespace tavisko::ui {
 namespace {
@@ -21,6 +22,13 @@ public:
         setDrawBase(false);
     }
 
+    // A caption wider than its tab is drawn narrower and, where needed,
+    // smaller rather than cut off.
+    QFont captionFont(int index) const {
+        constexpr int Margin = 6;
+        return FontToFit(font(), tabText(index), tabRect(index).width() - Margin);
+    }
+
 protected:
     QSize tabSizeHint(int index) const override {
         const int n = count();
@@ -31,7 +39,6 @@ protected:
     }
     QSize minimumTabSizeHint(int index) const override { return tabSizeHint(index); }
 
-    // A caption wider than its tab is drawn narrower rather than cut off.
     void paintEvent(QPaintEvent*) override {
         QStylePainter painter(this);
         const int selected = currentIndex();
@@ -46,13 +53,7 @@ private:
         QStyleOptionTab option;
         initStyleOption(&option, index);
         painter.drawControl(QStyle::CE_TabBarTabShape, option);
-        QFont captionFont = font();
-        const int room = option.rect.width() - 6;
-        const int needed = QFontMetrics(captionFont).horizontalAdvance(option.text);
-        if (needed > room && needed > 0) {
-            captionFont.setStretch(std::max(50, 100 * room / needed));
-        }
-        painter.setFont(captionFont);
+        painter.setFont(captionFont(index));
         painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled,
                                        QPalette::WindowText));
         QRect textRect = option.rect;
@@ -102,6 +103,10 @@ void TabContainer::setCurrentIndex(int index) {
 
 QWidget* TabContainer::page(int index) const {
     return pages_.value(index);
+}
+
+QFont TabContainer::captionFont(int index) const {
+    return static_cast<const EvenTabBar*>(tabs_)->captionFont(index);
 }
 
 QTabBar* TabContainer::tabBar() const {

@@ -25,6 +25,9 @@ public:
     void setCurrentIndex(int index);
     QWidget* page(int index) const;
     QTabBar* tabBar() const;
+    // The font the strip draws the caption of tab index in: the container's
+    // own, or where the caption is wider than its tab the one that fits it.
+    QFont captionFont(int index) const;
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
