@@ -17,6 +17,9 @@ packages=(
   # the Debian package (dpkg-shlibdeps) and the checks of the installed tree:
   # desktop entry, metainfo, file type, running as another user (setpriv)
   dpkg-dev desktop-file-utils appstream shared-mime-info util-linux
+  # the fuzz targets: clang with libFuzzer and the sanitizer runtimes, and the
+  # symbolizer that puts file and line into the sanitizers' reports
+  clang libclang-rt-14-dev llvm
   # tests and benchmarks
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   # Japanese fonts the window falls back to
