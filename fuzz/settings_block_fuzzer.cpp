@@ -1,9 +1,10 @@
 // Fuzzes the settings reader and the generator behind it. For any bytes read
 // as a settings file:
-// - the reader gives an error with a message and the number of a line the
-//   text has, where that line is the first one that is not well-formed UTF-8
-//   exactly when the message says so; or it gives a record, and then the
-//   whole text is well-formed UTF-8;
+// - the reader gives an error with a message (one short line without
+//   control characters) and the number of a line the text has, where that
+//   line is the first one that is not well-formed UTF-8 exactly when the
+//   message says so; or it gives a record, and then the whole text is
+//   well-formed UTF-8;
 // - for a record, the block in each of the four modes (Compact or Expanded,
 //   with or without the preview classes) starts with the lines
 //   "<style type='text/css'>" and "<!--", ends with "-->" and "</style>",
@@ -164,6 +165,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::vector<std::string_view> lines = SettingsLines(body);
     if (!parsed.ok()) {
         FUZZ_CHECK(!parsed.error.empty());
+        // The message is one short line, whatever the file holds.
+        FUZZ_CHECK(parsed.error.size() < 400);
+        for (const char c : parsed.error) FUZZ_CHECK(static_cast<unsigned char>(c) >= 0x20);
         FUZZ_CHECK(parsed.errorLine >= 1 && parsed.errorLine <= lines.size());
         for (std::size_t i = 0; i + 1 < parsed.errorLine; ++i) {
             FUZZ_CHECK(tavisko::fuzz::IsWellFormedUtf8(lines[i]));

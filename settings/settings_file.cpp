@@ -20,8 +20,34 @@ std::optional<int> ParseIndex(std::string_view text) {
     return value;
 }
 
+// A text of the file as a message quotes it: in single quotes, control
+// characters as \xNN so that the message stays one readable line, and a text
+// past kQuotedBytes cut at a character boundary and marked "...", so that a
+// huge value does not make a huge message. The text is valid UTF-8 here.
+constexpr std::size_t kQuotedBytes = 64;
+
 std::string Quoted(std::string_view text) {
-    return "'" + std::string(text) + "'";
+    bool cut = false;
+    if (text.size() > kQuotedBytes) {
+        std::size_t end = kQuotedBytes;
+        while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) --end;
+        text = text.substr(0, end);
+        cut = true;
+    }
+    std::string out = "'";
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte < 0x20 || byte == 0x7F) {
+            constexpr char kHex[] = "0123456789ABCDEF";
+            out += "\\x";
+            out += kHex[byte >> 4];
+            out += kHex[byte & 0x0F];
+        } else {
+            out += c;
+        }
+    }
+    out += cut ? "...'" : "'";
+    return out;
 }
 
 // Applies one "Name=value" or "Name[i]=value" line; returns the problem, or

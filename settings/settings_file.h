@@ -23,7 +23,9 @@ namespace tavisko {
 struct SettingsFileResult {
     StyleSettings settings;
     std::uint64_t errorLine = 0;  // 1-based line of the first problem; 0 when there is none
-    std::string error;            // what is wrong on that line
+    std::string error;            // what is wrong on that line; a text of the file
+                                  // stands in it quoted, control characters as \xNN,
+                                  // cut after 64 bytes
 
     bool ok() const { return error.empty(); }
 };

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace tavisko {
 namespace {
@@ -70,10 +71,17 @@ TEST(ParseSettingsFile, EmptyFileGivesTheStartState) {
 
 TEST(ParseSettingsFile, NamesTheFirstBadLine) {
     struct Case {
-        const char* text;
+        std::string_view text;
         std::uint64_t line;
-        const char* error;
+        std::string error;
     };
+    // Quoted texts: control characters as \xNN, long ones cut at a character
+    // boundary, so that a message stays one short line.
+    std::string accents = "x";
+    for (int i = 0; i < 40; ++i) accents += "\xC3\xA9";  // e acute, two bytes
+    const std::string checkLine = "T_Check_Bold[0]=" + accents;
+    const std::string expectedCut = "x" + accents.substr(1, 31 * 2) + "...";
+    constexpr char kControls[] = "T_Option1=0\0\t\x1B[2J\x7F";
     const Case cases[] = {
         {"Foo=1", 1, "unknown field 'Foo'"},
         {"t_option1=1", 1, "unknown field 't_option1'"},
@@ -98,6 +106,10 @@ TEST(ParseSettingsFile, NamesTheFirstBadLine) {
         {"BG_T_Color=ok\nBG_T_Image=\xFF.png\nFoo=1", 2, "text is not valid UTF-8"},
         {"# \xC0\xAF overlong in a comment", 1, "text is not valid UTF-8"},
         {"\xEF\xBB\xBF\xEF\xBB\xBFT_Option1=1", 1, "unknown field '\xEF\xBB\xBFT_Option1'"},
+        {std::string_view(kControls, sizeof kControls - 1), 1,
+         "bad option value '0\\x00\\x09\\x1B[2J\\x7F' for 'T_Option1': use 0 to 1"},
+        {checkLine, 1,
+         "bad check value '" + expectedCut + "' for 'T_Check_Bold[0]': use 1, 0, true or false"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
