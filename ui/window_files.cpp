@@ -4,11 +4,13 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <cstdint>
 #include <string>
 
 #include "settings/settings_file.h"
 #include "settings/settings_writer.h"
 #include "style/css_file.h"
+#include "style/input_limit.h"
 #include "ui/qt_text.h"
 
 namespace tavisko::ui {
@@ -37,9 +39,18 @@ SettingsFileRead ReadSettingsFile(const QString& path) {
                 .arg(file);
         return read;
     }
+    // A file past the input limit is no settings file either; the read
+    // stops one byte past the limit in case the file grows meanwhile.
+    const auto tooLarge = [&] {
+        read.problem = QStringLiteral(u"「%1」は設定ファイルとして開けません。%2 を超えています。")
+                           .arg(file, QLatin1String(kInputLimitText));
+        return read;
+    };
+    if (static_cast<std::uint64_t>(info.size()) > kInputLimitBytes) return tooLarge();
     QFile input(path);
     QByteArray bytes;
-    if (input.open(QIODevice::ReadOnly)) bytes = input.readAll();
+    if (input.open(QIODevice::ReadOnly)) bytes = input.read(kInputLimitBytes + 1);
+    if (static_cast<std::size_t>(bytes.size()) > kInputLimitBytes) return tooLarge();
     if (!input.isOpen() || input.error() != QFileDevice::NoError) {
         read.problem = WithReason(QStringLiteral(u"設定ファイル「%1」を読み込めません。").arg(file),
                                   input.errorString());

@@ -201,6 +201,11 @@ TEST_F(FileCommandsTest, FileThatCannotBeUsedChangesNothingAndSaysWhereAndWhy) {
     ASSERT_TRUE(QDir(dir.path()).mkdir("folder.tavisko"));
     WriteBytes(Path("bad-line.tavisko"), "# settings\nBG_T_Color=#FFFFFF\nNope=1\n");
     WriteBytes(Path("bad-bytes.tavisko"), "BG_T_Color=\xff\n");
+    // Sparse: one byte past the input limit without the disk space.
+    QFile huge(Path("huge.tavisko"));
+    ASSERT_TRUE(huge.open(QIODevice::WriteOnly));
+    ASSERT_TRUE(huge.resize(256 * 1024 * 1024 + 1));
+    huge.close();
     struct Case {
         const char* file;
         QStringList said;
@@ -210,6 +215,7 @@ TEST_F(FileCommandsTest, FileThatCannotBeUsedChangesNothingAndSaysWhereAndWhy) {
         {"folder.tavisko", {"folder.tavisko", "通常のファイルではありません"}},
         {"bad-line.tavisko", {"bad-line.tavisko", "3 行目", "Nope"}},
         {"bad-bytes.tavisko", {"bad-bytes.tavisko", "1 行目", "UTF-8"}},
+        {"huge.tavisko", {"huge.tavisko", "256 MiB を超えています"}},
     };
     ASSERT_TRUE(window->saveSettingsFile(Path("kept.tavisko")));
     Control<QLineEdit>("BG_T_Color").setText("#123456");
