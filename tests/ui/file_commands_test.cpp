@@ -51,6 +51,23 @@ void WriteBytes(const QString& path, const QByteArray& bytes) {
     ASSERT_EQ(file.write(bytes), bytes.size());
 }
 
+// Chooses path in a file dialog as a user does: the folder, then the name
+// typed into the name box, then 保存 or 開く. (selectFile() leaves the name
+// box alone once it has the focus, which it may or may not have yet.) A
+// dialog that stays open fails the test and is closed, never left waiting.
+void ChooseFile(QFileDialog& dialog, const QString& path) {
+    const QFileInfo file(path);
+    dialog.setDirectory(file.absolutePath());
+    auto* name = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    ASSERT_NE(name, nullptr);
+    name->setText(file.fileName());
+    static_cast<QDialog&>(dialog).accept();
+    if (dialog.isVisible()) {
+        ADD_FAILURE() << "the file dialog did not take " << path.toStdString();
+        dialog.reject();
+    }
+}
+
 StyleSettings ParseFile(const QString& path) {
     const QByteArray bytes = ReadBytes(path);
     const SettingsFileResult result = ParseSettingsFile(
@@ -338,8 +355,7 @@ TEST_F(FileCommandsTest, MenuEntriesAskForTheFileThenRunTheCommand) {
                 dialog->reject();
                 return;
             }
-            dialog->selectFile(path);
-            static_cast<QDialog*>(dialog)->accept();
+            ChooseFile(*dialog, path);
         });
     };
     ChangeSettings();
