@@ -1,3 +1,21 @@
+# TAVISKO_GUI_TEST_ENV: the environment of every window test, also of those
+# registered by hand. The window's tests run Qt WebEngine, whose Chromium
+# inside reports faults of its own under the sanitizers; only these tests get
+# the settings below, and the core tests run with none.
+# - LSAN_OPTIONS: tests/sanitizer/lsan.supp drops the leaks of the engine,
+#   libudev and fontconfig, library by library (the file says why).
+# - ASAN_OPTIONS new_delete_type_mismatch=0: the engine's WebContents teardown
+#   deletes an 88-byte object by the size of a 24-byte type, at the end of
+#   every test that shows a web view; AddressSanitizer has no suppression by
+#   library for this kind of report, so the check is off for these tests
+#   (the core tests keep it).
+set(TAVISKO_GUI_TEST_ENV "QT_QPA_PLATFORM=offscreen")
+if(TAVISKO_SANITIZE)
+  list(APPEND TAVISKO_GUI_TEST_ENV
+    "LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/sanitizer/lsan.supp:print_suppressions=0"
+    "ASAN_OPTIONS=new_delete_type_mismatch=0")
+endif()
+
 # tavisko_add_test(NAME SOURCES src... LIBS lib... [GUI] [OWN_MAIN])
 # Builds one GoogleTest executable and registers it with CTest. GUI tests run
 # on Qt's offscreen platform (as root, their main switches the web engine's
@@ -15,7 +33,7 @@ function(tavisko_add_test name)
   add_test(NAME ${name} COMMAND ${name})
   set(env "TAVISKO_TEST_DATA=${PROJECT_SOURCE_DIR}/tests/data")
   if(ARG_GUI)
-    list(APPEND env "QT_QPA_PLATFORM=offscreen")
+    list(APPEND env ${TAVISKO_GUI_TEST_ENV})
   endif()
   set_tests_properties(${name} PROPERTIES ENVIRONMENT "${env}" TIMEOUT 600)
 endfunction()

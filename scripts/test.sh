@@ -1,8 +1,11 @@
 #!/usr/bin/env bash
 # Installs what is missing, checks the C++ format, builds everything and runs
 # every test headless:
-# the whole suite in a release build, then the core and command-line tests
-# again under AddressSanitizer and UndefinedBehaviorSanitizer.
+# the whole suite in a release build; then every test again, the window's
+# and the preview writer's included, under AddressSanitizer and
+# UndefinedBehaviorSanitizer (the installation test and the benchmarks
+# aside); then each fuzz target of fuzz/ for 10 seconds, so that they keep
+# building and running (scripts/fuzz.sh runs them longer).
 # Usage: scripts/test.sh   (as root, or as a user who may use sudo)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -29,7 +32,12 @@ cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release -DTAVISKO_BUILD_GUI=ON \
 cmake --build build --parallel
 ctest --test-dir build --output-on-failure --no-tests=error
 
-cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTAVISKO_BUILD_GUI=OFF \
+# The engine's own reports are kept out of the window's tests by
+# tests/sanitizer/lsan.supp and the options that cmake/TaviskoTesting.cmake
+# gives those tests.
+cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTAVISKO_BUILD_GUI=ON \
   -DTAVISKO_BUILD_TESTS=ON -DTAVISKO_BUILD_BENCHMARKS=OFF -DTAVISKO_SANITIZE=ON -DTAVISKO_WERROR=ON
 cmake --build build-sanitize --parallel
 ctest --test-dir build-sanitize --output-on-failure --no-tests=error
+
+bash scripts/fuzz.sh 10
