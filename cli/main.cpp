@@ -1,5 +1,7 @@
 // tavisko-css: the style block (or the whole preview page) for a settings
 // file, on standard output, for scripts and tests.
+#include <sys/stat.h>
+
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -109,6 +111,20 @@ std::optional<std::string> ReadAll(const std::string& path, std::string& why) {
     return text;
 }
 
+// Whether two input paths name one stream that can be read only once: the
+// same file, by device and inode ("-" is standard input), that is not a
+// regular file, such as a pipe behind "-" and /dev/stdin, or one FIFO named
+// twice. Reading it for the first input would leave nothing for the second.
+bool SameStream(const std::string& first, const std::string& second) {
+    struct stat a {};
+    struct stat b {};
+    const auto stat = [](const std::string& path, struct stat& info) {
+        return path == "-" ? ::fstat(0, &info) == 0 : ::stat(path.c_str(), &info) == 0;
+    };
+    if (!stat(first, a) || !stat(second, b)) return false;
+    return a.st_dev == b.st_dev && a.st_ino == b.st_ino && !S_ISREG(a.st_mode);
+}
+
 // Parses the arguments; returns the exit status to leave with, or nothing to go on.
 std::optional<int> ParseArguments(const std::vector<std::string_view>& args, Options& options) {
     bool pathGiven = false;
@@ -139,9 +155,16 @@ std::optional<int> ParseArguments(const std::vector<std::string_view>& args, Opt
     if (options.cssFile && (options.previewClasses || options.templatePath)) {
         return Fail("--css goes with neither --preview-classes nor --template (see --help)");
     }
-    if (options.templatePath == "-" && options.settingsPath == "-") {
-        return Fail(
-            "the template and the settings cannot both come from standard input (see --help)");
+    // Standard input is one input at most, also when it is a file.
+    const bool bothStdin = options.templatePath == "-" && options.settingsPath == "-";
+    if (bothStdin ||
+        (options.templatePath && SameStream(*options.templatePath, options.settingsPath))) {
+        if (*options.templatePath == "-" || options.settingsPath == "-") {
+            return Fail(
+                "the template and the settings cannot both come from standard input (see --help)");
+        }
+        return Fail("the template and the settings cannot both be read from '" +
+                    options.settingsPath + "', which can be read only once (see --help)");
     }
     return std::nullopt;
 }

@@ -1,6 +1,7 @@
 // tavisko-css run as a user runs it: arguments, standard input, the bytes on
 // standard output, the line on standard error and the exit status.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 #include <cstdlib>
@@ -171,6 +172,44 @@ TEST_F(CliTest, StreamsThatNeverEnd) {
         EXPECT_EQ(run.out, "");
         EXPECT_EQ(run.err, "tavisko-css: " + c.error + "\n");
     }
+}
+
+// A pipe or a FIFO is read once: named for both inputs, under any name, it
+// is refused before anything is read, rather than giving the second input
+// nothing. Regular files may be named twice.
+TEST_F(CliTest, OneStreamCannotFeedBothInputs) {
+    const fs::path fifo = dir_ / "fifo";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const fs::path page = Write("page.tem", "a\r\nb\r\nc\r\n");
+    const std::string out = ">'" + (dir_ / "out").string() + "'";
+    const std::string stdinError =
+        "the template and the settings cannot both come from standard input (see --help)";
+    struct Case {
+        std::string before;
+        std::vector<std::string> args;
+        std::string error;
+    };
+    const Case cases[] = {
+        {"printf 'a\\r\\nb\\r\\nc\\r\\n' |", {"--template", "/dev/stdin"}, stdinError},
+        {"printf 'a\\r\\nb\\r\\nc\\r\\n' |", {"--template", "/dev/stdin", "-"}, stdinError},
+        {"echo T_Option1=0 |", {"--template", "-", "/dev/stdin"}, stdinError},
+        // No writer ever opens the FIFO: opening it would wait for ever.
+        {"timeout 20",
+         {"--template", fifo.string(), fifo.string()},
+         "the template and the settings cannot both be read from '" + fifo.string() +
+             "', which can be read only once (see --help)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.before + " " + c.args[1]);
+        const CssRun run = Shell(c.before, c.args, out);
+        EXPECT_EQ(run.status, 2);
+        EXPECT_EQ(run.out, "");
+        EXPECT_EQ(run.err, "tavisko-css: " + c.error + "\n");
+    }
+    const CssRun twice = Css({"--template", page.string(), page.string()});
+    EXPECT_EQ(twice.status, 2);
+    EXPECT_EQ(twice.err,
+              "tavisko-css: " + page.string() + ":1: expected Name=value or Name[i]=value\n");
 }
 
 TEST_F(CliTest, OutOfMemoryGivesOneLine) {
