@@ -59,7 +59,7 @@ int main(int argc, char* argv[]) {
     }
 
     tavisko::ui::WriteSettings(window, SampleSettings());
-    auto* view = window.findChild<QWebEngineView*>(QStringLiteral("WebBrowser1"));
+    auto* view = window.browser();
     QEventLoop loaded;
     QObject::connect(view, &QWebEngineView::loadFinished, &loaded, &QEventLoop::quit);
     QTimer::singleShot(10000, &loaded, &QEventLoop::quit);

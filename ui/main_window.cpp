@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QTimer>
 #include <QWebEnginePage>
 #include <QWebEngineSettings>
 #include <QWebEngineView>
@@ -207,12 +208,6 @@ void MainWindow::buildPages() {
         BuildControls(page, design.controls, -1, 0, -TabStripHeight);
     }
 
-    browser_ = new QWebEngineView(tabs_->page(PreviewTab));
-    Place(*browser_, PreviewView);
-    browser_->setAccessibleName(QStringLiteral("プレビュー"));
-    // A missing page shows as an empty page, not as the engine's error page.
-    browser_->settings()->setAttribute(QWebEngineSettings::ErrorPageEnabled, false);
-
     QWidget* sourcePage = tabs_->page(SourceTab);
     source_ = new QPlainTextEdit(sourcePage);
     Place(*source_, SourceBox);
@@ -269,6 +264,25 @@ void MainWindow::connectPickers() {
 
 void MainWindow::load() {
     FillLists(*this);
+}
+
+QWebEngineView* MainWindow::browser() {
+    if (browser_ == nullptr) createBrowser();
+    return browser_;
+}
+
+void MainWindow::createBrowser() {
+    // Created late, the view still takes its designed place in the Tab
+    // order: after the pages' controls, before the source box. Qt moves a
+    // widget in that order only next to one that takes the focus, and only
+    // while it takes the focus itself.
+    QWidget* before = source_->previousInFocusChain();
+    while (before->focusPolicy() == Qt::NoFocus) before = before->previousInFocusChain();
+    browser_ = new QWebEngineView(tabs_->page(PreviewTab));
+    Place(*browser_, PreviewView);
+    browser_->setAccessibleName(QStringLiteral("プレビュー"));
+    // A missing page shows as an empty page, not as the engine's error page.
+    browser_->settings()->setAttribute(QWebEngineSettings::ErrorPageEnabled, false);
     // The page of the last preview, of this run or an earlier one.
     const QString page = PagePath();
     if (QFileInfo::exists(page)) {
@@ -276,6 +290,22 @@ void MainWindow::load() {
     } else {
         browser_->setHtml(QString());
     }
+    // Loading makes the view's inner widget, which moves with it.
+    const Qt::FocusPolicy policy = browser_->focusPolicy();
+    browser_->setFocusPolicy(Qt::StrongFocus);
+    QWidget::setTabOrder(before, browser_);
+    browser_->setFocusPolicy(policy);
+    if (isVisible()) browser_->show();
+}
+
+bool MainWindow::event(QEvent* event) {
+    // Starting the web engine takes longer than building every control, so
+    // it waits until the window has painted once.
+    if (event->type() == QEvent::Paint && !browserScheduled_) {
+        browserScheduled_ = true;
+        QTimer::singleShot(0, this, [this] { browser(); });
+    }
+    return QMainWindow::event(event);
 }
 
 void MainWindow::runSourceCommand() {
@@ -319,10 +349,11 @@ void MainWindow::showPreviewPage() {
     const QUrl page = QUrl::fromLocalFile(PagePath());
     // The same address again would keep the former content: reload it
     // instead, past any cache.
-    if (browser_->url() == page) {
-        browser_->page()->triggerAction(QWebEnginePage::ReloadAndBypassCache);
+    QWebEngineView* view = browser();
+    if (view->url() == page) {
+        view->page()->triggerAction(QWebEnginePage::ReloadAndBypassCache);
     } else {
-        browser_->load(page);
+        view->load(page);
     }
 }
 

@@ -32,6 +32,10 @@ public:
     explicit MainWindow(QWidget* parent = nullptr);
 
     TabContainer* tabs() const { return tabs_; }
+    // The preview's web view. The window shows before the web engine starts:
+    // the view is made right after the window's first paint, or here, on the
+    // first use before that, and then loads the last preview's page.
+    QWebEngineView* browser();
 
     // Asks whether each declaration gets a line of its own, then shows the
     // style block for the current settings on the Source tab.
@@ -80,6 +84,7 @@ signals:
     void exitRequested();
 
 protected:
+    bool event(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
@@ -89,6 +94,7 @@ private:
     void connectRules();
     void connectPickers();
     void load();
+    void createBrowser();
     void showPreviewPage();
     int execModal(QDialog& dialog);
     LayoutMode askSourceLayout();
@@ -105,6 +111,7 @@ private:
 
     TabContainer* tabs_ = nullptr;
     QWebEngineView* browser_ = nullptr;
+    bool browserScheduled_ = false;
     QPlainTextEdit* source_ = nullptr;
     QColorDialog* colourDialog_ = nullptr;
     QColor confirmedColour_{Qt::black};

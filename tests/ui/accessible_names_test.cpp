@@ -29,6 +29,8 @@ protected:
     void SetUp() override {
         window.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        // The web view comes right after the window's first paint.
+        ASSERT_TRUE(QTest::qWaitFor([&] { return Find(window, "WebBrowser1") != nullptr; }));
     }
 
     // The name the accessibility tree gives a control; for an editable

@@ -58,7 +58,7 @@ protected:
 
     void Trigger(const char* action) { window->findChild<QAction*>(action)->trigger(); }
 
-    QWebEngineView& View() { return *Find<QWebEngineView>(*window, "WebBrowser1"); }
+    QWebEngineView& View() { return *window->browser(); }
     QPlainTextEdit& Source() { return *Find<QPlainTextEdit>(*window, "T_Source"); }
 
     // Runs a preview through the button and waits until the view has the page.
@@ -363,7 +363,7 @@ TEST(StartPageTest, ViewShowsTheLastPageAndNothingIsWrittenAtStart) {
     {
         // No page yet: an empty page, not an error page, and no file made.
         MainWindow window;
-        auto& view = *Find<QWebEngineView>(window, "WebBrowser1");
+        auto& view = *window.browser();
         window.show();
         QTest::qWait(500);
         EXPECT_NE(view.url(), QUrl::fromLocalFile(PagePath()));
@@ -378,7 +378,7 @@ TEST(StartPageTest, ViewShowsTheLastPageAndNothingIsWrittenAtStart) {
     }
     const QDateTime written = QFileInfo(PagePath()).lastModified();
     MainWindow window;
-    auto& view = *Find<QWebEngineView>(window, "WebBrowser1");
+    auto& view = *window.browser();
     if (view.url() != QUrl::fromLocalFile(PagePath()) || view.page()->isLoading()) {
         test::WaitForLoad(view, [] {});
     }

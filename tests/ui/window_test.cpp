@@ -15,6 +15,7 @@
 #include <QRadioButton>
 #include <QTabBar>
 #include <QTest>
+#include <QWebEngineView>
 #include <string_view>
 #include <vector>
 
@@ -36,6 +37,8 @@ protected:
     void SetUp() override {
         window.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        // The web view comes right after the window's first paint.
+        ASSERT_TRUE(QTest::qWaitFor([&] { return Find(window, "WebBrowser1") != nullptr; }));
     }
 
     QWidget& client() { return *window.centralWidget(); }
@@ -384,6 +387,39 @@ TEST_F(WindowTest, TabKeyGoesFrameByFrameRowByRowAndButtonsLast) {
     Find<QComboBox>(window, "Oth_Cmb_LSpase1(0)")->setFocus();
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     EXPECT_TRUE(Find<QComboBox>(window, "Oth_Cmb_LSpase2(0)")->hasFocus());
+}
+
+TEST(WebViewTest, ComesAfterTheFirstPaintOrOnFirstUseInItsDesignedPlace) {
+    // The view is made once the window has painted, or by whatever uses it
+    // first; either way it lies, and takes the Tab key, where it was designed.
+    for (const bool usedFirst : {false, true}) {
+        SCOPED_TRACE(usedFirst ? "used before the window shows" : "after the first paint");
+        MainWindow window;
+        EXPECT_EQ(Find(window, "WebBrowser1"), nullptr);
+        QWebEngineView* view = usedFirst ? window.browser() : nullptr;
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return Find(window, "WebBrowser1") != nullptr; }));
+        if (usedFirst) {
+            EXPECT_EQ(Find(window, "WebBrowser1"), view);
+        }
+        view = window.browser();
+        EXPECT_EQ(Find<QWebEngineView>(window, "WebBrowser1"), view);
+        EXPECT_EQ(view->parentWidget(), window.tabs()->page(MainWindow::PreviewTab));
+        EXPECT_EQ(view->geometry(), QRect(8, 0, 441, 273));
+        EXPECT_EQ(view->accessibleName(), "プレビュー");
+        EXPECT_FALSE(view->isHidden());
+        // The controls that take the focus before and after it.
+        auto step = [](QWidget* from, QWidget* (QWidget::*next)() const) {
+            do from = (from->*next)();
+            while (from->focusPolicy() == Qt::NoFocus);
+            return from;
+        };
+        // Before it, the last list of the Other tab, by its text field.
+        QWidget* before = step(view, &QWidget::previousInFocusChain);
+        EXPECT_EQ(before->parentWidget()->objectName(), "Oth_Cmb_LinkZure2(3)");
+        EXPECT_EQ(step(view, &QWidget::nextInFocusChain)->objectName(), "T_Source");
+    }
 }
 
 TEST_F(WindowTest, CtrlTabStepsThroughTheTabsBothWays) {
