@@ -153,6 +153,9 @@ public:
     // Every named control's enabled state, and the caption the text scope
     // rule sets.
     std::map<QString, bool> EnabledStates() {
+        // The web view is made after the first paint; states taken before
+        // and after it compare the same controls.
+        window->browser();
         std::map<QString, bool> states;
         for (QWidget* widget : window->findChildren<QWidget*>()) {
             if (!widget->objectName().isEmpty()) states[widget->objectName()] = widget->isEnabled();
