@@ -51,6 +51,8 @@ protected:
     void SetUp() override {
         window.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        // The web view comes right after the window's first paint.
+        ASSERT_TRUE(QTest::qWaitFor([&] { return Find(window, "WebBrowser1") != nullptr; }));
     }
 
     void ExpectEnabled(const Names& names, bool enabled) {
