@@ -7,6 +7,7 @@
 #include <QTranslator>
 #include <cstdio>
 
+#include "ui/bench_probe.h"
 #include "ui/main_window.h"
 #include "ui/web_sandbox.h"
 
@@ -44,6 +45,7 @@ int main(int argc, char* argv[]) {
     }
     QObject::connect(&window, &tavisko::ui::MainWindow::exitRequested, &app,
                      &QCoreApplication::quit);
+    tavisko::ui::AttachBenchProbe(window);
     window.show();
     // Take the keyboard focus also where no window manager hands it out, so
     // that the menus' access keys work from the start.
