@@ -43,7 +43,8 @@ endfunction()
 # CTest test labelled "bench", so that the benchmarks keep building and
 # running; nothing is timed or compared. A program is run with
 # --benchmark_min_time=0.01 (Google Benchmark) unless its target property
-# TAVISKO_SMOKE_ARGS gives other arguments for a short run.
+# TAVISKO_SMOKE_ARGS gives other arguments for a short run. A program that
+# another one drives sets TAVISKO_SMOKE_ARGS to DRIVEN and gets no run of its own.
 function(tavisko_add_bench_smoke_tests dir)
   get_directory_property(targets DIRECTORY ${dir} BUILDSYSTEM_TARGETS)
   foreach(target IN LISTS targets)
@@ -52,7 +53,9 @@ function(tavisko_add_bench_smoke_tests dir)
       continue()
     endif()
     get_target_property(args ${target} TAVISKO_SMOKE_ARGS)
-    if(NOT args)
+    if(args STREQUAL "DRIVEN")
+      continue()
+    elseif(NOT args)
       set(args --benchmark_min_time=0.01)
     endif()
     add_test(NAME ${target}_smoke COMMAND ${target} ${args})
