@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 
 #include "style/settings_fields.h"
 #include "style/utf8.h"
@@ -50,37 +51,78 @@ std::string Quoted(std::string_view text) {
     return out;
 }
 
-// Applies one "Name=value" or "Name[i]=value" line; returns the problem, or
-// an empty text.
-std::string ApplyLine(std::string_view line, StyleSettings& settings) {
+// A bad line: its kind and the parts of the line that the kind names.
+struct LineProblem {
+    SettingsLineProblem kind = SettingsLineProblem::None;
+    std::string_view name;
+    std::string_view key;
+    std::string_view value;
+};
+
+LineProblem Problem(SettingsLineProblem kind, std::string_view name = {}, std::string_view key = {},
+                    std::string_view value = {}) {
+    return {kind, name, key, value};
+}
+
+// The problem in English, as tavisko-css prints it.
+std::string Describe(const LineProblem& p) {
+    const SettingsField* field = FindSettingsField(p.name);
+    const std::string name(p.name);
+    const std::string last = field != nullptr ? std::to_string(field->size - 1) : "";
+    switch (p.kind) {
+    case SettingsLineProblem::None:
+        return {};
+    case SettingsLineProblem::NotUtf8:
+        return "text is not valid UTF-8";
+    case SettingsLineProblem::NotNameValue:
+        return "expected Name=value or Name[i]=value";
+    case SettingsLineProblem::UnknownField:
+        return "unknown field " + Quoted(p.name);
+    case SettingsLineProblem::MissingIndex:
+        return "missing index: " + Quoted(p.name) + " is a row, written " + name + "[0] to " +
+               name + "[" + last + "]";
+    case SettingsLineProblem::SuperfluousIndex:
+        return "superfluous index: " + Quoted(p.name) + " takes no index";
+    case SettingsLineProblem::BadIndex:
+        return "bad index in " + Quoted(p.key);
+    case SettingsLineProblem::IndexOutOfRange:
+        return "index out of range in " + Quoted(p.key) + ": " + name + " has " +
+               std::to_string(field->size) + " members, 0 to " + last;
+    case SettingsLineProblem::BadCheckValue:
+        return "bad check value " + Quoted(p.value) + " for " + Quoted(p.key) +
+               ": use 1, 0, true or false";
+    case SettingsLineProblem::BadOptionValue:
+        return "bad option value " + Quoted(p.value) + " for " + Quoted(p.key) + ": use 0 to " +
+               std::to_string(field->choices - 1);
+    }
+    return {};
+}
+
+// Applies one "Name=value" or "Name[i]=value" line; returns its problem,
+// of kind None when there is none.
+LineProblem ApplyLine(std::string_view line, StyleSettings& settings) {
+    using enum SettingsLineProblem;
     const std::size_t equals = line.find('=');
-    if (equals == std::string_view::npos) return "expected Name=value or Name[i]=value";
+    if (equals == std::string_view::npos) return Problem(NotNameValue);
     const std::string_view key = line.substr(0, equals);
     const std::string_view value = line.substr(equals + 1);
 
     const std::size_t bracket = key.find('[');
     const std::string_view name = key.substr(0, bracket);
     const SettingsField* field = FindSettingsField(name);
-    if (field == nullptr) return "unknown field " + Quoted(name);
+    if (field == nullptr) return Problem(UnknownField, name, key);
 
     int index = 0;
     if (bracket == std::string_view::npos) {
-        if (field->isRow) {
-            return "missing index: " + Quoted(name) + " is a row, written " + std::string(name) +
-                   "[0] to " + std::string(name) + "[" + std::to_string(field->size - 1) + "]";
-        }
+        if (field->isRow) return Problem(MissingIndex, name, key);
     } else {
-        if (!field->isRow) return "superfluous index: " + Quoted(name) + " takes no index";
+        if (!field->isRow) return Problem(SuperfluousIndex, name, key);
         const std::string_view rest = key.substr(bracket);
         std::optional<int> parsed;
         if (rest.size() >= 2 && rest.back() == ']')
             parsed = ParseIndex(rest.substr(1, rest.size() - 2));
-        if (!parsed) return "bad index in " + Quoted(key);
-        if (*parsed >= field->size) {
-            return "index out of range in " + Quoted(key) + ": " + std::string(name) + " has " +
-                   std::to_string(field->size) + " members, 0 to " +
-                   std::to_string(field->size - 1);
-        }
+        if (!parsed) return Problem(BadIndex, name, key);
+        if (*parsed >= field->size) return Problem(IndexOutOfRange, name, key);
         index = *parsed;
     }
 
@@ -94,16 +136,12 @@ std::string ApplyLine(std::string_view line, StyleSettings& settings) {
         } else if (value == "0" || value == "false") {
             field->Checks(settings)[index] = false;
         } else {
-            return "bad check value " + Quoted(value) + " for " + Quoted(key) +
-                   ": use 1, 0, true or false";
+            return Problem(BadCheckValue, name, key, value);
         }
         return {};
     case FieldKind::Option: {
         const std::optional<int> choice = ParseIndex(value);
-        if (!choice || *choice >= field->choices) {
-            return "bad option value " + Quoted(value) + " for " + Quoted(key) + ": use 0 to " +
-                   std::to_string(field->choices - 1);
-        }
+        if (!choice || *choice >= field->choices) return Problem(BadOptionValue, name, key, value);
         field->Option(settings) = *choice;
         return {};
     }
@@ -132,15 +170,19 @@ SettingsFileResult ParseSettingsFile(std::string_view text) {
         }
         text.remove_prefix(next);
 
-        std::string problem;
+        LineProblem problem;
         if (!IsValidUtf8(line)) {
-            problem = "text is not valid UTF-8";
+            problem.kind = SettingsLineProblem::NotUtf8;
         } else if (!line.empty() && line.front() != '#') {
             problem = ApplyLine(line, result.settings);
         }
-        if (!problem.empty()) {
+        if (problem.kind != SettingsLineProblem::None) {
             result.errorLine = lineNumber;
-            result.error = std::move(problem);
+            result.error = Describe(problem);
+            result.problem = problem.kind;
+            result.name = problem.name;
+            result.key = problem.key;
+            result.value = problem.value;
             return result;
         }
     }

@@ -20,12 +20,31 @@
 
 namespace tavisko {
 
+// The kinds of bad line, so that a front end can word the problem in its own
+// language; `error` below words it in English.
+enum class SettingsLineProblem {
+    None,
+    NotUtf8,           // the line is not valid UTF-8
+    NotNameValue,      // no '=' on the line
+    UnknownField,      // name: no field is called so
+    MissingIndex,      // name: a row field written without [i]
+    SuperfluousIndex,  // name: a single field written with [i]
+    BadIndex,          // key: the index is no plain decimal in brackets
+    IndexOutOfRange,   // key: the index is past the row's last member
+    BadCheckValue,     // key, value: not 1, 0, true or false
+    BadOptionValue,    // key, value: no button of the group
+};
+
 struct SettingsFileResult {
     StyleSettings settings;
     std::uint64_t errorLine = 0;  // 1-based line of the first problem; 0 when there is none
-    std::string error;            // what is wrong on that line; a text of the file
-                                  // stands in it quoted, control characters as \xNN,
-                                  // cut after 64 bytes
+    std::string error;            // what is wrong on that line, in English; a text of
+                                  // the file stands in it quoted, control characters
+                                  // as \xNN, cut after 64 bytes
+    SettingsLineProblem problem = SettingsLineProblem::None;
+    std::string name;   // the field's name as written (before any '['), where the kind names it
+    std::string key;    // Name or Name[i] as written, where the kind names it
+    std::string value;  // the value as written, for bad check and option values
 
     bool ok() const { return error.empty(); }
 };

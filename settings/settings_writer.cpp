@@ -21,12 +21,18 @@ std::string Key(const SettingsField& field, int index) {
     return key;
 }
 
-// Why the text cannot stand as a value on a line of its own, or nothing.
-std::string_view TextProblem(std::string_view text) {
-    // The reader ends a line at LF and drops a CR before it.
-    if (text.find_first_of("\r\n") != std::string_view::npos) return "holds a line break";
-    if (!IsValidUtf8(text)) return "is not valid UTF-8";
-    return {};
+// Why the text cannot stand as a value on a line of its own, or None.
+SettingsWriteProblem TextProblem(std::string_view text) {
+    // The reader ends a line at CR or LF.
+    if (text.find_first_of("\r\n") != std::string_view::npos) {
+        return SettingsWriteProblem::LineBreak;
+    }
+    if (!IsValidUtf8(text)) return SettingsWriteProblem::NotUtf8;
+    return SettingsWriteProblem::None;
+}
+
+SettingsText Refused(SettingsWriteProblem problem, const std::string& key, std::string why) {
+    return {{}, key + " " + why, problem, key};
 }
 
 void AppendLine(std::string& out, const std::string& key, std::string_view value) {
@@ -50,8 +56,12 @@ SettingsText FormatSettingsFile(const StyleSettings& settings) {
             for (int i = 0; i < field.size; ++i) {
                 const std::string key = Key(field, i);
                 const std::string& text = texts[static_cast<std::size_t>(i)];
-                if (const std::string_view problem = TextProblem(text); !problem.empty()) {
-                    return {{}, key + " " + std::string(problem)};
+                if (const SettingsWriteProblem problem = TextProblem(text);
+                    problem != SettingsWriteProblem::None) {
+                    return Refused(problem, key,
+                                   problem == SettingsWriteProblem::LineBreak
+                                       ? "holds a line break"
+                                       : "is not valid UTF-8");
                 }
                 AppendLine(out, key, text);
             }
@@ -68,16 +78,16 @@ SettingsText FormatSettingsFile(const StyleSettings& settings) {
             const int choice = field.Option(record);
             const std::string key = Key(field, 0);
             if (choice < 0 || choice >= field.choices) {
-                return {{},
-                        key + " holds " + std::to_string(choice) + ", outside 0 to " +
-                            std::to_string(field.choices - 1)};
+                return Refused(SettingsWriteProblem::OptionOutside, key,
+                               "holds " + std::to_string(choice) + ", outside 0 to " +
+                                   std::to_string(field.choices - 1));
             }
             AppendLine(out, key, std::to_string(choice));
             break;
         }
         }
     }
-    return {std::move(out), {}};
+    return {std::move(out), {}, SettingsWriteProblem::None, {}};
 }
 
 }  // namespace tavisko

@@ -16,10 +16,21 @@
 
 namespace tavisko {
 
+// Why a record cannot be written, for a front end that words it in its own
+// language.
+enum class SettingsWriteProblem {
+    None,
+    LineBreak,      // a text holds CR or LF
+    NotUtf8,        // a text is not valid UTF-8
+    OptionOutside,  // an option is no button of its group
+};
+
 struct SettingsText {
     std::string text;   // the file's bytes when ok()
-    std::string error;  // when not ok: which field is the problem and why,
-                        // e.g. "T_Cmb_Font[1] holds a line break"
+    std::string error;  // when not ok: which field is the problem and why, in
+                        // English, e.g. "T_Cmb_Font[1] holds a line break"
+    SettingsWriteProblem problem = SettingsWriteProblem::None;
+    std::string key;  // when not ok: the field, as Name or Name[i]
 
     bool ok() const { return error.empty(); }
 };

@@ -70,10 +70,15 @@ TEST(ParseSettingsFile, EmptyFileGivesTheStartState) {
 }
 
 TEST(ParseSettingsFile, NamesTheFirstBadLine) {
+    using enum SettingsLineProblem;
     struct Case {
         std::string_view text;
         std::uint64_t line;
         std::string error;
+        SettingsLineProblem kind;
+        std::string name;  // the parts of the line the problem names
+        std::string key;
+        std::string value;
     };
     // Quoted texts: control characters as \xNN, long ones cut at a character
     // boundary, so that a message stays one short line.
@@ -83,33 +88,51 @@ TEST(ParseSettingsFile, NamesTheFirstBadLine) {
     const std::string expectedCut = "x" + accents.substr(1, 31 * 2) + "...";
     constexpr char kControls[] = "T_Option1=0\0\t\x1B[2J\x7F";
     const Case cases[] = {
-        {"Foo=1", 1, "unknown field 'Foo'"},
-        {"t_option1=1", 1, "unknown field 't_option1'"},
-        {" T_Option1=1", 1, "unknown field ' T_Option1'"},
+        {"Foo=1", 1, "unknown field 'Foo'", UnknownField, "Foo", "Foo", ""},
+        {"t_option1=1", 1, "unknown field 't_option1'", UnknownField, "t_option1", "t_option1", ""},
+        {" T_Option1=1", 1, "unknown field ' T_Option1'", UnknownField, " T_Option1", " T_Option1",
+         ""},
+        {"Foo[0]=1", 1, "unknown field 'Foo'", UnknownField, "Foo", "Foo[0]", ""},
         {"# ok\nT_Cmb_Font=x", 2,
-         "missing index: 'T_Cmb_Font' is a row, written T_Cmb_Font[0] to T_Cmb_Font[1]"},
-        {"BG_T_Color[0]=red", 1, "superfluous index: 'BG_T_Color' takes no index"},
+         "missing index: 'T_Cmb_Font' is a row, written T_Cmb_Font[0] to T_Cmb_Font[1]",
+         MissingIndex, "T_Cmb_Font", "T_Cmb_Font", ""},
+        {"BG_T_Color[0]=red", 1, "superfluous index: 'BG_T_Color' takes no index", SuperfluousIndex,
+         "BG_T_Color", "BG_T_Color[0]", ""},
         {"L_T_Color[4]=red", 1,
-         "index out of range in 'L_T_Color[4]': L_T_Color has 4 members, 0 to 3"},
-        {"L_T_Color[-1]=red", 1, "bad index in 'L_T_Color[-1]'"},
-        {"L_T_Color[]=red", 1, "bad index in 'L_T_Color[]'"},
-        {"L_T_Color[1=red", 1, "bad index in 'L_T_Color[1'"},
-        {"L_T_Color[1]x=red", 1, "bad index in 'L_T_Color[1]x'"},
+         "index out of range in 'L_T_Color[4]': L_T_Color has 4 members, 0 to 3", IndexOutOfRange,
+         "L_T_Color", "L_T_Color[4]", ""},
+        {"L_T_Color[-1]=red", 1, "bad index in 'L_T_Color[-1]'", BadIndex, "L_T_Color",
+         "L_T_Color[-1]", ""},
+        {"L_T_Color[]=red", 1, "bad index in 'L_T_Color[]'", BadIndex, "L_T_Color", "L_T_Color[]",
+         ""},
+        {"L_T_Color[1=red", 1, "bad index in 'L_T_Color[1'", BadIndex, "L_T_Color", "L_T_Color[1",
+         ""},
+        {"L_T_Color[1]x=red", 1, "bad index in 'L_T_Color[1]x'", BadIndex, "L_T_Color",
+         "L_T_Color[1]x", ""},
         {"T_Check_Bold[0]=yes", 1,
-         "bad check value 'yes' for 'T_Check_Bold[0]': use 1, 0, true or false"},
+         "bad check value 'yes' for 'T_Check_Bold[0]': use 1, 0, true or false", BadCheckValue,
+         "T_Check_Bold", "T_Check_Bold[0]", "yes"},
         {"T_Check_Bold[0]=1 ", 1,
-         "bad check value '1 ' for 'T_Check_Bold[0]': use 1, 0, true or false"},
-        {"T_Option1=2", 1, "bad option value '2' for 'T_Option1': use 0 to 1"},
-        {"BG_Op_ImgSet1=-1", 1, "bad option value '-1' for 'BG_Op_ImgSet1': use 0 to 3"},
-        {"BG_Op_Scroll=", 1, "bad option value '' for 'BG_Op_Scroll': use 0 to 1"},
-        {"\n\nBG_T_Color red", 3, "expected Name=value or Name[i]=value"},
-        {"BG_T_Color=ok\nBG_T_Image=\xFF.png\nFoo=1", 2, "text is not valid UTF-8"},
-        {"# \xC0\xAF overlong in a comment", 1, "text is not valid UTF-8"},
-        {"\xEF\xBB\xBF\xEF\xBB\xBFT_Option1=1", 1, "unknown field '\xEF\xBB\xBFT_Option1'"},
+         "bad check value '1 ' for 'T_Check_Bold[0]': use 1, 0, true or false", BadCheckValue,
+         "T_Check_Bold", "T_Check_Bold[0]", "1 "},
+        {"T_Option1=2", 1, "bad option value '2' for 'T_Option1': use 0 to 1", BadOptionValue,
+         "T_Option1", "T_Option1", "2"},
+        {"BG_Op_ImgSet1=-1", 1, "bad option value '-1' for 'BG_Op_ImgSet1': use 0 to 3",
+         BadOptionValue, "BG_Op_ImgSet1", "BG_Op_ImgSet1", "-1"},
+        {"BG_Op_Scroll=", 1, "bad option value '' for 'BG_Op_Scroll': use 0 to 1", BadOptionValue,
+         "BG_Op_Scroll", "BG_Op_Scroll", ""},
+        {"\n\nBG_T_Color red", 3, "expected Name=value or Name[i]=value", NotNameValue, "", "", ""},
+        {"BG_T_Color=ok\nBG_T_Image=\xFF.png\nFoo=1", 2, "text is not valid UTF-8", NotUtf8, "", "",
+         ""},
+        {"# \xC0\xAF overlong in a comment", 1, "text is not valid UTF-8", NotUtf8, "", "", ""},
+        {"\xEF\xBB\xBF\xEF\xBB\xBFT_Option1=1", 1, "unknown field '\xEF\xBB\xBFT_Option1'",
+         UnknownField, "\xEF\xBB\xBFT_Option1", "\xEF\xBB\xBFT_Option1", ""},
         {std::string_view(kControls, sizeof kControls - 1), 1,
-         "bad option value '0\\x00\\x09\\x1B[2J\\x7F' for 'T_Option1': use 0 to 1"},
+         "bad option value '0\\x00\\x09\\x1B[2J\\x7F' for 'T_Option1': use 0 to 1", BadOptionValue,
+         "T_Option1", "T_Option1", std::string("0\0\t\x1B[2J\x7F", 8)},
         {checkLine, 1,
-         "bad check value '" + expectedCut + "' for 'T_Check_Bold[0]': use 1, 0, true or false"},
+         "bad check value '" + expectedCut + "' for 'T_Check_Bold[0]': use 1, 0, true or false",
+         BadCheckValue, "T_Check_Bold", "T_Check_Bold[0]", accents},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
@@ -117,7 +140,15 @@ TEST(ParseSettingsFile, NamesTheFirstBadLine) {
         EXPECT_FALSE(r.ok());
         EXPECT_EQ(r.errorLine, c.line);
         EXPECT_EQ(r.error, c.error);
+        EXPECT_EQ(r.problem, c.kind);
+        EXPECT_EQ(r.name, c.name);
+        EXPECT_EQ(r.key, c.key);
+        EXPECT_EQ(r.value, c.value);
     }
+    // A good file names no problem.
+    const SettingsFileResult good = ParseSettingsFile("T_Option1=0\n");
+    EXPECT_EQ(good.problem, SettingsLineProblem::None);
+    EXPECT_EQ(good.errorLine, 0u);
 }
 
 }  // namespace

@@ -189,24 +189,32 @@ TEST(FormatSettingsFile, ReadsBackRandomRecords) {
 }
 
 TEST(FormatSettingsFile, RefusesWhatWouldNotReadBack) {
+    using enum SettingsWriteProblem;
     struct Case {
         std::function<void(StyleSettings&)> change;
         const char* error;
+        SettingsWriteProblem kind;
+        const char* key;
     };
     const Case cases[] = {
-        {[](StyleSettings& s) { s.T_Cmb_Font[1] = "a\nb"; }, "T_Cmb_Font[1] holds a line break"},
-        {[](StyleSettings& s) { s.BG_T_Color = "red\r"; }, "BG_T_Color holds a line break"},
+        {[](StyleSettings& s) { s.T_Cmb_Font[1] = "a\nb"; }, "T_Cmb_Font[1] holds a line break",
+         LineBreak, "T_Cmb_Font[1]"},
+        {[](StyleSettings& s) { s.BG_T_Color = "red\r"; }, "BG_T_Color holds a line break",
+         LineBreak, "BG_T_Color"},
         {[](StyleSettings& s) { s.Oth_Cmb_LinkZure2[3] = "\r\n"; },
-         "Oth_Cmb_LinkZure2[3] holds a line break"},
-        {[](StyleSettings& s) { s.Bar_T_Color[7] = "\xFF"; }, "Bar_T_Color[7] is not valid UTF-8"},
-        {[](StyleSettings& s) { s.T_Option1 = 2; }, "T_Option1 holds 2, outside 0 to 1"},
-        {[](StyleSettings& s) { s.BG_Op_ImgSet1 = -1; }, "BG_Op_ImgSet1 holds -1, outside 0 to 3"},
+         "Oth_Cmb_LinkZure2[3] holds a line break", LineBreak, "Oth_Cmb_LinkZure2[3]"},
+        {[](StyleSettings& s) { s.Bar_T_Color[7] = "\xFF"; }, "Bar_T_Color[7] is not valid UTF-8",
+         NotUtf8, "Bar_T_Color[7]"},
+        {[](StyleSettings& s) { s.T_Option1 = 2; }, "T_Option1 holds 2, outside 0 to 1",
+         OptionOutside, "T_Option1"},
+        {[](StyleSettings& s) { s.BG_Op_ImgSet1 = -1; }, "BG_Op_ImgSet1 holds -1, outside 0 to 3",
+         OptionOutside, "BG_Op_ImgSet1"},
         // The first problem in the record's order is the one named.
         {[](StyleSettings& s) {
              s.Oth_T_Color = "\n";
              s.L_T_Color[2] = "\n";
          },
-         "L_T_Color[2] holds a line break"},
+         "L_T_Color[2] holds a line break", LineBreak, "L_T_Color[2]"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.error);
@@ -215,6 +223,8 @@ TEST(FormatSettingsFile, RefusesWhatWouldNotReadBack) {
         const SettingsText written = FormatSettingsFile(s);
         EXPECT_FALSE(written.ok());
         EXPECT_EQ(written.error, c.error);
+        EXPECT_EQ(written.problem, c.kind);
+        EXPECT_EQ(written.key, c.key);
         EXPECT_EQ(written.text, "");
     }
 }

@@ -226,6 +226,12 @@ TEST_F(FileCommandsTest, FileThatCannotBeUsedChangesNothingAndSaysWhereAndWhy) {
     ASSERT_TRUE(huge.open(QIODevice::WriteOnly));
     ASSERT_TRUE(huge.resize(256 * 1024 * 1024 + 1));
     huge.close();
+    WriteBytes(Path("bad-option.tavisko"), "\n\nT_Option1=7\n");
+    WriteBytes(Path("bad-index.tavisko"), "L_T_Color[4]=red\n");
+    // A '%' in the file's name stays as it is among the message's other parts.
+    WriteBytes(Path("a%1%2.tavisko"), "T_Check_Bold[0]=yes\n");
+    WriteBytes(Path("long.tavisko"), QByteArray(100000, 'x') + "=1\n");
+    WriteBytes(Path("controls.tavisko"), QByteArray("T_Option1=\x1B[2J\0\n", 16));
     struct Case {
         const char* file;
         QStringList said;
@@ -233,8 +239,16 @@ TEST_F(FileCommandsTest, FileThatCannotBeUsedChangesNothingAndSaysWhereAndWhy) {
     const Case cases[] = {
         {"missing.tavisko", {"missing.tavisko", "読み込めません", "No such file"}},
         {"folder.tavisko", {"folder.tavisko", "通常のファイルではありません"}},
-        {"bad-line.tavisko", {"bad-line.tavisko", "3 行目", "Nope"}},
-        {"bad-bytes.tavisko", {"bad-bytes.tavisko", "1 行目", "UTF-8"}},
+        {"bad-line.tavisko", {"bad-line.tavisko", "3 行目", "「Nope」という設定項目はありません"}},
+        {"bad-bytes.tavisko", {"bad-bytes.tavisko", "1 行目", "UTF-8 のテキストではありません"}},
+        {"bad-option.tavisko",
+         {"3 行目", "「T_Option1」の値「7」は選択肢の番号ではありません（0～1）"}},
+        {"bad-index.tavisko", {"「L_T_Color[4]」の番号が範囲外です（L_T_Color[0]～L_T_Color[3]）"}},
+        {"a%1%2.tavisko",
+         {"「" + Path("a%1%2.tavisko") + "」の 1 行目",
+          "「T_Check_Bold[0]」の値「yes」はチェックの値ではありません"}},
+        {"long.tavisko", {"「" + QString(60, 'x') + "…」という設定項目はありません"}},
+        {"controls.tavisko", {"「T_Option1」の値「\\x1B[2J\\x00」は選択肢の番号ではありません"}},
         {"huge.tavisko", {"huge.tavisko", "256 MiB を超えています"}},
     };
     ASSERT_TRUE(window->saveSettingsFile(Path("kept.tavisko")));
@@ -247,6 +261,7 @@ TEST_F(FileCommandsTest, FileThatCannotBeUsedChangesNothingAndSaysWhereAndWhy) {
         for (const QString& part : c.said) {
             EXPECT_TRUE(message.contains(part)) << message.toStdString();
         }
+        EXPECT_LT(message.size(), 400);
         EXPECT_TRUE(ReadSettings(*window) == before);
         EXPECT_EQ(window->windowTitle(), "kept.tavisko - Tavisko");
     }
@@ -279,7 +294,8 @@ TEST_F(FileCommandsTest, FailedSaveLeavesTheFormerFileWhole) {
     // A line break, which the file cannot hold, refuses the whole record.
     Control<QLineEdit>("T_T_Color(0)").setText("#FF\n0000");
     const QString refused = MessageOf([&] { EXPECT_FALSE(window->saveSettingsFile(file)); });
-    EXPECT_TRUE(refused.contains("改行")) << refused.toStdString();
+    EXPECT_TRUE(refused.contains("「T_T_Color[0]」のテキストに改行があります"))
+        << refused.toStdString();
     EXPECT_EQ(ReadBytes(file), former);
 
     // The failures left the file named in the title as it was.
