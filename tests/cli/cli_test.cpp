@@ -267,14 +267,14 @@ TEST_F(CliTest, CssGivesThePlainCssFile) {
     }
 }
 
-// The example written by the window's format and the older hand-written
-// sample hold the same settings.
+// The example as the window saves it and the short hand-written one hold
+// the same settings.
 TEST_F(CliTest, ReadsTheSavedFileFormat) {
     const fs::path examples(TAVISKO_EXAMPLES_DIR);
     for (const char* option : {"--css", "--expanded"}) {
         SCOPED_TRACE(option);
         const CssRun saved = Css({option, (examples / "sample.tavisko").string()});
-        const CssRun sample = Css({option, (examples / "sample.settings").string()});
+        const CssRun sample = Css({option, (examples / "hand-written.tavisko").string()});
         EXPECT_EQ(saved.status, 0);
         EXPECT_EQ(saved.err, "");
         EXPECT_NE(saved.out.find("body{ "), std::string::npos);

@@ -66,12 +66,12 @@ TEST(FormatSettingsFile, WritesEveryFieldInTheRecordsOrder) {
     EXPECT_EQ(written.text.find('\r'), std::string::npos);
 }
 
-// The example in examples/ is what the writer makes of the older sample
-// file, which tavisko-css still reads.
+// The full example in examples/ is what the writer makes of the short
+// hand-written one.
 TEST(FormatSettingsFile, MatchesTheExampleFile) {
     const std::filesystem::path examples(TAVISKO_EXAMPLES_DIR);
     const SettingsFileResult sample =
-        ParseSettingsFile(testing::ReadFile(examples / "sample.settings"));
+        ParseSettingsFile(testing::ReadFile(examples / "hand-written.tavisko"));
     ASSERT_TRUE(sample.ok()) << sample.errorLine << ": " << sample.error;
     const SettingsText written = FormatSettingsFile(sample.settings);
     ASSERT_TRUE(written.ok()) << written.error;
