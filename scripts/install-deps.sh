@@ -14,9 +14,11 @@ packages=(
   libgl-dev libvulkan-dev libxkbcommon-dev
   # Qt's own Japanese texts (はい / いいえ in the question box, the colour dialog)
   qt6-translations-l10n
-  # the Debian package (dpkg-shlibdeps) and the checks of the installed tree:
-  # desktop entry, metainfo, file type, running as another user (setpriv)
-  dpkg-dev desktop-file-utils appstream shared-mime-info util-linux
+  # the Debian package (dpkg-shlibdeps, and file, with which CPack finds the
+  # programs whose libraries decide the dependencies) and the checks of the
+  # installed tree: desktop entry, metainfo, file type, running as another
+  # user (setpriv)
+  dpkg-dev file desktop-file-utils appstream shared-mime-info util-linux
   # the fuzz targets: clang with libFuzzer and the sanitizer runtimes, and the
   # symbolizer that puts file and line into the sanitizers' reports
   clang libclang-rt-14-dev llvm
