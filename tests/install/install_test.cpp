@@ -254,5 +254,44 @@ TEST_F(InstalledPreview, ByTheInstallingUserGoesToTheCacheToo) {
     ExpectPageIn(Preview("", home, ""), home / ".cache/tavisko", ::geteuid());
 }
 
+// The installed program itself, run by an ordinary user with a settings file
+// named on its command line. The Preview command and the close come on
+// standard input, through the channel the start-up benchmark drives the
+// window with. The page in the user's cache folder carries the file's
+// settings and the installed template, and ending with the settings the
+// file holds leaves no recovery file.
+TEST_F(InstalledPreview, TheWindowOpensItsFileAndPreviewsForAnOrdinaryUser) {
+    if (::geteuid() != 0) GTEST_SKIP() << "needs root, to run the program as another user";
+    const passwd* nobody = ::getpwnam("nobody");
+    ASSERT_NE(nobody, nullptr);
+    const fs::path home = prefix_ / "home-window";
+    fs::create_directories(home);
+    const fs::path settings = home / "sample.tavisko";
+    fs::copy_file(fs::path(TAVISKO_EXAMPLES_DIR) / "sample.tavisko", settings,
+                  fs::copy_options::overwrite_existing);
+    for (const fs::path& path : {home, settings}) {
+        ASSERT_EQ(::chown(path.c_str(), nobody->pw_uid, nobody->pw_gid), 0);
+    }
+
+    const fs::path marks = prefix_ / "window-marks";
+    // The time limit ends the run should a message box wait for an answer.
+    const CommandRun run =
+        Shell("cd / && printf 'preview\\nclose\\n' | timeout 120 setpriv --reuid=" +
+              std::to_string(nobody->pw_uid) + " --regid=" + std::to_string(nobody->pw_gid) +
+              " --clear-groups env -i PATH=/usr/bin:/bin HOME=" + Quoted(home) +
+              " QT_QPA_PLATFORM=offscreen TAVISKO_BENCH_MARKS=3 " +
+              Quoted(prefix_ / "bin/tavisko") + " " + Quoted(settings) + " 3>" + Quoted(marks));
+    EXPECT_EQ(run.status, 0) << run.out;
+    const std::string marked = ReadFile(marks);
+    EXPECT_NE(marked.find("command "), std::string::npos) << marked;
+    EXPECT_NE(marked.find("close "), std::string::npos) << marked;
+
+    const std::string page = ReadFile(home / ".cache/tavisko/temp.html");
+    EXPECT_NE(page.find("background-image : url(bg.png);"), std::string::npos) << page;
+    EXPECT_NE(page.find(kMark), std::string::npos) << page;
+    EXPECT_FALSE(fs::exists(prefix_ / "bin/temp.html"));
+    EXPECT_FALSE(fs::exists(home / ".local/state/tavisko/recovery.tavisko"));
+}
+
 }  // namespace
 }  // namespace tavisko
