@@ -9,6 +9,9 @@ namespace tavisko::ui {
 
 // The control of that object name under root. A missing control is a fault
 // of the window's design tables, so it stops the program with a message.
+// Root's widgets are walked once, at its first lookup, and their names kept
+// while root lives; a widget made, renamed, moved or deleted later is looked
+// up again, so the answer is always findChild's.
 QWidget* FindControl(const QWidget& root, std::string_view name);
 
 template <typename T>
