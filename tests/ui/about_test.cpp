@@ -83,6 +83,8 @@ protected:
     void SetUp() override {
         window.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        // The web view comes right after the window's first paint.
+        ASSERT_TRUE(QTest::qWaitFor([&] { return Find(window, "WebBrowser1") != nullptr; }));
     }
     // Opens the box from the Help menu and runs steps in it while it is open;
     // returns once the box has closed.

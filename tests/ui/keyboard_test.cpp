@@ -32,6 +32,8 @@ protected:
         window.show();
         window.activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+        // The web view comes right after the window's first paint.
+        ASSERT_TRUE(QTest::qWaitFor([&] { return Find(window, "WebBrowser1") != nullptr; }));
     }
 
     // Presses a key on whatever has the focus.
