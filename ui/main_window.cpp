@@ -15,7 +15,6 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QTimer>
-#include <QWebEnginePage>
 #include <QWebEngineSettings>
 #include <QWebEngineView>
 #include <array>
@@ -33,6 +32,8 @@
 #include "ui/fonts.h"
 #include "ui/form_layout.h"
 #include "ui/page_builder.h"
+#include "ui/preview_view.h"
+#include "ui/preview_window.h"
 #include "ui/qt_text.h"
 #include "ui/settings_controls.h"
 #include "ui/tab_container.h"
@@ -142,6 +143,9 @@ MainWindow::MainWindow(QWidget* parent)
     ApplyAllRules(*this, StyleSettings{});
     connectRules();
     connectPickers();
+    ConnectSettingsChanges(*this, this, [this] {
+        if (previewWindow_ != nullptr) previewWindow_->settingsChanged();
+    });
     load();
 
     adjustSize();
@@ -158,6 +162,7 @@ void MainWindow::buildMenus() {
         std::string_view actionCaption;
         void (MainWindow::*run)();
         std::string_view shortcut = {};
+        bool checkable = false;
     };
     // A row without an action name is a separator.
     const Entry entries[] = {
@@ -180,6 +185,8 @@ void MainWindow::buildMenus() {
         {"IDMEdit", "編集(&E)", "IDMSource", "ソース作成(&S)", &MainWindow::runSourceCommand},
         {"IDMEdit", "編集(&E)", "IDMCopySource", "ソースをコピー(&C)", &MainWindow::copySource,
          "Ctrl+Shift+C"},
+        {"IDMView", "表示(&V)", "IDMPreviewWindow", "プレビューウィンドウ(&W)",
+         &MainWindow::runPreviewWindowCommand, "Ctrl+Shift+P", true},
         {"IDMHelp", "ヘルプ(&H)", "IDMVersion", "バージョン(&V)", &MainWindow::runVersionCommand},
     };
     QMenu* menu = nullptr;
@@ -195,6 +202,7 @@ void MainWindow::buildMenus() {
         QAction* action = menu->addAction(ToQString(entry.actionCaption));
         action->setObjectName(ToQString(entry.action));
         action->setShortcut(QKeySequence(ToQString(entry.shortcut)));
+        action->setCheckable(entry.checkable);
         connect(action, &QAction::triggered, this, entry.run);
     }
 }
@@ -285,6 +293,7 @@ void MainWindow::createBrowser() {
     browser_->settings()->setAttribute(QWebEngineSettings::ErrorPageEnabled, false);
     // The page of the last preview, of this run or an earlier one.
     const QString page = PagePath();
+    SetPreviewStyles(*browser_, ReadSettings(*this));
     if (QFileInfo::exists(page)) {
         browser_->load(QUrl::fromLocalFile(page));
     } else {
@@ -334,27 +343,35 @@ void MainWindow::copySource() {
 }
 
 void MainWindow::runPreviewCommand() {
-    const PreviewResult result = WritePreviewPage(ReadSettings(*this));
+    const StyleSettings settings = ReadSettings(*this);
+    const PreviewResult result = WritePreviewPage(settings);
     if (!result.ok()) {
         QMessageBox failure(QMessageBox::Warning, QStringLiteral("プレビュー更新"),
                             result.message(), QMessageBox::Ok, this);
         execModal(failure);
         return;
     }
-    showPreviewPage();
+    showPreviewPage(settings);
     tabs_->setCurrentIndex(PreviewTab);
 }
 
-void MainWindow::showPreviewPage() {
-    const QUrl page = QUrl::fromLocalFile(PagePath());
-    // The same address again would keep the former content: reload it
-    // instead, past any cache.
-    QWebEngineView* view = browser();
-    if (view->url() == page) {
-        view->page()->triggerAction(QWebEnginePage::ReloadAndBypassCache);
-    } else {
-        view->load(page);
+void MainWindow::showPreviewPage(const StyleSettings& settings) {
+    ShowPreviewPage(*browser(), QUrl::fromLocalFile(PagePath()), settings);
+}
+
+void MainWindow::runPreviewWindowCommand() {
+    const bool wanted = findChild<QAction*>(QStringLiteral("IDMPreviewWindow"))->isChecked();
+    if (!wanted) {
+        if (previewWindow_ != nullptr) previewWindow_->close();
+        return;
     }
+    if (previewWindow_ == nullptr) {
+        previewWindow_ = new PreviewWindow([this] { return ReadSettings(*this); }, this);
+        connect(previewWindow_, &PreviewWindow::closed, this, [this] {
+            findChild<QAction*>(QStringLiteral("IDMPreviewWindow"))->setChecked(false);
+        });
+    }
+    previewWindow_->open();
 }
 
 void MainWindow::runVersionCommand() {

@@ -19,6 +19,7 @@ class QWebEngineView;
 namespace tavisko::ui {
 
 class ColourSwatch;
+class PreviewWindow;
 class TabContainer;
 
 class MainWindow : public QMainWindow {
@@ -45,6 +46,12 @@ public:
     // Writes temp.html for the current settings and shows it on the Preview
     // tab; on failure says why in a message box and changes nothing else.
     void runPreviewCommand();
+    // 表示 > プレビューウィンドウ: opens the preview window when the entry
+    // becomes checked, closes it when unchecked. Closing the window unchecks
+    // the entry.
+    void runPreviewWindowCommand();
+    // The preview window, once it has been opened; nullptr before.
+    PreviewWindow* previewWindow() const { return previewWindow_; }
     // Shows the About box, modally.
     void runVersionCommand();
     // Asks the program to end; the application's start-up connects this to
@@ -95,7 +102,7 @@ private:
     void connectPickers();
     void load();
     void createBrowser();
-    void showPreviewPage();
+    void showPreviewPage(const StyleSettings& settings);
     int execModal(QDialog& dialog);
     LayoutMode askSourceLayout();
     // file_commands.cpp
@@ -113,6 +120,7 @@ private:
     QWebEngineView* browser_ = nullptr;
     bool browserScheduled_ = false;
     QPlainTextEdit* source_ = nullptr;
+    PreviewWindow* previewWindow_ = nullptr;
     QColorDialog* colourDialog_ = nullptr;
     QColor confirmedColour_{Qt::black};
     SettingsDocument document_;

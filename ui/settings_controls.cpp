@@ -1,5 +1,6 @@
 #include "ui/settings_controls.h"
 
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
@@ -123,6 +124,26 @@ void WriteSettings(QWidget& form, const StyleSettings& settings) {
             FindControlAs<QRadioButton>(form, name)->setChecked(true);
             break;
         }
+        }
+    }
+}
+
+void ConnectSettingsChanges(QWidget& form, QObject* context, const std::function<void()>& changed) {
+    for (const SettingsField& field : SettingsFields) {
+        const int members = field.kind == FieldKind::Option ? field.choices : field.size;
+        for (int i = 0; i < members; ++i) {
+            const std::string name =
+                field.kind == FieldKind::Option ? ControlName(field.name, i) : MemberName(field, i);
+            QWidget* control = FindControl(form, name);
+            if (auto* list = qobject_cast<QComboBox*>(control)) {
+                // Typing and picking an entry both change the edit text.
+                QObject::connect(list, &QComboBox::editTextChanged, context, changed);
+            } else if (auto* edit = qobject_cast<QLineEdit*>(control)) {
+                QObject::connect(edit, &QLineEdit::textChanged, context, changed);
+            } else {
+                QObject::connect(FindControlAs<QAbstractButton>(form, name),
+                                 &QAbstractButton::toggled, context, changed);
+            }
         }
     }
 }

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <QWidget>
+#include <functional>
 
 #include "style/style_settings.h"
 
@@ -17,6 +18,11 @@ StyleSettings ReadSettings(const QWidget& form);
 // Puts every field of settings into its control. Used to give the window its
 // start values, which are those of a default record.
 void WriteSettings(QWidget& form, const StyleSettings& settings);
+
+// Calls changed, with context as the receiver, whenever the user or the
+// program changes a control that ReadSettings reads: a text typed or
+// picked, a check, an option.
+void ConnectSettingsChanges(QWidget& form, QObject* context, const std::function<void()>& changed);
 
 // Appends to every drop-down list its vocabulary, in order, leaving the
 // text that the list shows as it was.

@@ -447,7 +447,7 @@ TEST_F(WindowTest, MenusCarryTheirAccessKeysAndNoShortcuts) {
     };
     QStringList menuOrder;
     for (QAction* action : window.menuBar()->actions()) menuOrder << action->menu()->objectName();
-    EXPECT_EQ(menuOrder, QStringList({"IDMFile", "IDMEdit", "IDMHelp"}));
+    EXPECT_EQ(menuOrder, QStringList({"IDMFile", "IDMEdit", "IDMView", "IDMHelp"}));
     for (const Entry& e : entries) {
         SCOPED_TRACE(e.action);
         auto* menu = window.findChild<QMenu*>(e.menu);

@@ -1,0 +1,310 @@
+// The preview window: its menu entry, live updates after the pause (one at a
+// time, the scroll place kept, a failure shown in the status bar only), and
+// the preview-only styles, which reach the rendered page in both views but
+// never the page file or any other output.
+#include "ui/preview_window.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QScreen>
+#include <QSignalSpy>
+#include <QStatusBar>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QWebEngineView>
+#include <memory>
+
+#include "preview/preview_page.h"
+#include "ui/live_preview.h"
+#include "ui/main_window.h"
+#include "ui/settings_controls.h"
+#include "ui/tab_container.h"
+#include "window_test_support.h"
+
+namespace tavisko::ui {
+namespace {
+
+using test::Find;
+
+QByteArray ReadFile(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// The page the Preview command writes for settings, made in a folder of its
+// own from the same template.
+QByteArray ExpectedPage(const StyleSettings& settings) {
+    QTemporaryDir dir;
+    QFile::copy(TemplatePath(), dir.filePath("temp.tem"));
+    const PreviewResult result = WritePreviewPage(settings, dir.path());
+    EXPECT_TRUE(result.ok()) << result.message().toStdString();
+    return ReadFile(result.path);
+}
+
+class PreviewWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        QFile::remove(PagePath());
+        window = std::make_unique<MainWindow>();
+        window->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    }
+
+    void TearDown() override {
+        if (QFile::exists(hiddenTemplate)) {
+            QFile::remove(TemplatePath());
+            QFile::rename(hiddenTemplate, TemplatePath());
+        }
+    }
+
+    QAction& Entry() { return *window->findChild<QAction*>("IDMPreviewWindow"); }
+
+    // Opens the preview window from the menu and waits for its first page.
+    PreviewWindow& Open() {
+        Entry().trigger();
+        PreviewWindow& preview = *window->previewWindow();
+        // The opening's update has started; its page shows once the event
+        // loop runs.
+        QSignalSpy shown(preview.live(), &LivePreview::pageShown);
+        EXPECT_TRUE(preview.live()->inFlight());
+        EXPECT_TRUE(shown.wait(20000));
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&preview));
+        return preview;
+    }
+
+    QWebEngineView& View() { return *window->previewWindow()->view(); }
+    QWebEngineView& Embedded() { return *window->browser(); }
+    QLineEdit& Field(const char* name) { return *Find<QLineEdit>(*window, name); }
+
+    // Waits for count pages shown by live updates.
+    bool WaitForUpdates(QSignalSpy& shown, int count) {
+        while (shown.count() < count) {
+            if (!shown.wait(20000)) return false;
+        }
+        return true;
+    }
+
+    QString Js(QWebEngineView& view, const QString& script) {
+        return test::RunJavaScript(view, script);
+    }
+
+    std::unique_ptr<MainWindow> window;
+    const QString hiddenTemplate = TemplatePath() + ".hidden";
+};
+
+TEST_F(PreviewWindowTest, MenuEntryOpensALargeWindowAndClosingItUnchecksTheEntry) {
+    auto* menu = window->findChild<QMenu*>("IDMView");
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(menu->title(), "表示(&V)");
+    EXPECT_TRUE(menu->actions().contains(&Entry()));
+    EXPECT_EQ(Entry().text(), "プレビューウィンドウ(&W)");
+    EXPECT_EQ(Entry().shortcut(), QKeySequence("Ctrl+Shift+P"));
+    EXPECT_TRUE(Entry().isCheckable());
+    EXPECT_FALSE(Entry().isChecked());
+    EXPECT_EQ(window->previewWindow(), nullptr);
+
+    PreviewWindow& preview = Open();
+    EXPECT_TRUE(Entry().isChecked());
+    EXPECT_TRUE(preview.isVisible());
+    EXPECT_NE(preview.minimumSize(), preview.maximumSize());
+    const QSize area = window->screen()->availableGeometry().size();
+    EXPECT_EQ(preview.size(), QSize(area.width() * 2 / 3, area.height() * 2 / 3));
+    // The first opening writes the page and shows it, and leaves the tabs.
+    EXPECT_EQ(ReadFile(PagePath()), ExpectedPage(StyleSettings{}));
+    EXPECT_EQ(View().url(), QUrl::fromLocalFile(PagePath()));
+    EXPECT_EQ(window->tabs()->currentIndex(), 0);
+
+    preview.close();
+    EXPECT_FALSE(Entry().isChecked());
+    Entry().trigger();
+    EXPECT_TRUE(preview.isVisible());
+    Entry().trigger();
+    EXPECT_FALSE(preview.isVisible());
+    EXPECT_FALSE(Entry().isChecked());
+}
+
+TEST_F(PreviewWindowTest, ChangesShowAfterThePauseAsOneUpdateKeepingThePlace) {
+    PreviewWindow& preview = Open();
+    const QString before = Js(Embedded(), "location.href");
+    // Scroll down, so that the update can be seen to keep the place.
+    Js(View(), "window.scrollTo(0, 300); window.scrollY");
+    ASSERT_EQ(Js(View(), "window.scrollY"), "300");
+
+    QSignalSpy started(&View(), &QWebEngineView::loadStarted);
+    QSignalSpy shown(preview.live(), &LivePreview::pageShown);
+    QElapsedTimer clock;
+    clock.start();
+    // Several quick changes, as typing makes them: one update follows.
+    for (const char* text : {"#", "#0", "#00F", "#00FF", "#00FF00"}) {
+        Field("BG_T_Color").setText(text);
+    }
+    // A check too; neither moves the text, so the place stays at 300 px.
+    Find<QCheckBox>(*window, "L_Check_UnderLine(0)")->setChecked(true);
+    ASSERT_TRUE(started.wait(5000));
+    EXPECT_GE(clock.elapsed(), LivePreview::PauseMs);
+    ASSERT_TRUE(WaitForUpdates(shown, 1));
+    QTest::qWait(3 * LivePreview::PauseMs);
+    EXPECT_EQ(started.count(), 1);
+    EXPECT_EQ(shown.count(), 1);
+
+    EXPECT_EQ(ReadFile(PagePath()), ExpectedPage(ReadSettings(*window)));
+    EXPECT_EQ(Js(View(), "getComputedStyle(document.body).backgroundColor"), "rgb(0, 255, 0)");
+    EXPECT_EQ(Js(View(), "window.scrollY"), "300");
+    // Not a pixel lost, however many updates follow.
+    for (int i = 2; i <= 4; ++i) {
+        preview.live()->updateNow();
+        ASSERT_TRUE(WaitForUpdates(shown, i));
+        EXPECT_EQ(Js(View(), "window.scrollY"), "300");
+    }
+    // The tab's view is not touched by live updates.
+    EXPECT_EQ(Js(Embedded(), "location.href"), before);
+    EXPECT_EQ(window->tabs()->currentIndex(), 0);
+}
+
+TEST_F(PreviewWindowTest, AChangeDuringALoadGivesOneMoreUpdateAfterIt) {
+    PreviewWindow& preview = Open();
+    QSignalSpy shown(preview.live(), &LivePreview::pageShown);
+    int loading = 0;
+    int mostAtOnce = 0;
+    QObject::connect(&View(), &QWebEngineView::loadStarted,
+                     [&] { mostAtOnce = std::max(mostAtOnce, ++loading); });
+    QObject::connect(&View(), &QWebEngineView::loadFinished, [&] { --loading; });
+
+    Field("BG_T_Color").setText("#FF0000");
+    preview.live()->updateNow();
+    ASSERT_TRUE(preview.live()->inFlight());
+    Field("BG_T_Color").setText("#0000FF");
+    preview.live()->updateNow();  // waits for the load in flight
+    ASSERT_TRUE(WaitForUpdates(shown, 2));
+    QTest::qWait(3 * LivePreview::PauseMs);
+    EXPECT_EQ(shown.count(), 2);
+    EXPECT_EQ(mostAtOnce, 1);
+    EXPECT_EQ(ReadFile(PagePath()), ExpectedPage(ReadSettings(*window)));
+    EXPECT_EQ(Js(View(), "getComputedStyle(document.body).backgroundColor"), "rgb(0, 0, 255)");
+}
+
+TEST_F(PreviewWindowTest, AFailedUpdateKeepsTheLastPageAndOpensNoBox) {
+    PreviewWindow& preview = Open();
+    QSignalSpy shown(preview.live(), &LivePreview::pageShown);
+    QSignalSpy failed(preview.live(), &LivePreview::updateFailed);
+    Field("BG_T_Color").setText("#FF0000");
+    ASSERT_TRUE(WaitForUpdates(shown, 1));
+    const QByteArray good = ReadFile(PagePath());
+
+    ASSERT_TRUE(QFile::rename(TemplatePath(), hiddenTemplate));
+    test::ModalWatch box(2000);
+    Field("BG_T_Color").setText("#0000FF");
+    ASSERT_TRUE(failed.wait(5000));
+    QTest::qWait(500);
+    EXPECT_FALSE(box.appeared());
+    const QString message = preview.statusBar()->currentMessage();
+    EXPECT_TRUE(message.contains("temp.tem")) << message.toStdString();
+    EXPECT_EQ(message, failed.first().first().toString());
+    EXPECT_EQ(ReadFile(PagePath()), good);
+    EXPECT_EQ(Js(View(), "getComputedStyle(document.body).backgroundColor"), "rgb(255, 0, 0)");
+    EXPECT_EQ(shown.count(), 1);
+
+    // Mended, the next change updates the page and clears the message.
+    ASSERT_TRUE(QFile::rename(hiddenTemplate, TemplatePath()));
+    Field("BG_T_Color").setText("#00FF00");
+    ASSERT_TRUE(WaitForUpdates(shown, 2));
+    EXPECT_EQ(preview.statusBar()->currentMessage(), "");
+    EXPECT_EQ(Js(View(), "getComputedStyle(document.body).backgroundColor"), "rgb(0, 255, 0)");
+}
+
+TEST_F(PreviewWindowTest, WarningsAreListedUnderThePage) {
+    PreviewWindow& preview = Open();
+    auto* list = Find<QListWidget>(preview, "PreviewWindow_Warnings");
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->accessibleName(), "警告");
+    preview.setWarnings({"一つ目", "二つ目"});
+    ASSERT_EQ(list->count(), 2);
+    EXPECT_EQ(list->item(1)->text(), "二つ目");
+    preview.setWarnings({});
+    EXPECT_EQ(list->count(), 0);
+    EXPECT_GT(list->mapTo(&preview, QPoint(0, 0)).y(), View().mapTo(&preview, QPoint(0, 0)).y());
+}
+
+// A pixel of the view's vertical scroll bar, dy from its top (negative: from
+// its bottom), in the middle of the bar, once it is the colour expected or
+// after some seconds: a view that has just come to the front paints a
+// little after its page has loaded.
+QColor ScrollBarPixel(QWebEngineView& view, int dy, const QColor& expected) {
+    QColor pixel;
+    QElapsedTimer clock;
+    clock.start();
+    do {
+        const QImage image = view.grab().toImage();
+        pixel = image.pixelColor(image.width() - 8, dy >= 0 ? dy : image.height() + dy);
+        if (pixel == expected) break;
+        QTest::qWait(50);
+    } while (clock.elapsed() < 5000);
+    return pixel;
+}
+
+// Whether the body's font draws like the face named, tested on a canvas.
+QString DrawsLike(QWebEngineView& view, const QString& face) {
+    return test::RunJavaScript(
+        view,
+        QStringLiteral("(() => { const draw = f => { const c = document.createElement('canvas');"
+                       " c.width = c.height = 48; const g = c.getContext('2d');"
+                       " g.font = '40px ' + f; g.fillText('永', 4, 40); return c.toDataURL(); };"
+                       " return String(draw(getComputedStyle(document.body).fontFamily)"
+                       " === draw('%1')); })()")
+            .arg(face));
+}
+
+TEST_F(PreviewWindowTest, PreviewOnlyStylesReachBothViewsButNoFileOrOutput) {
+    Field("Bar_T_Color(1)").setText("#FF0000");  // face: the thumb
+    Field("Bar_T_Color(2)").setText("#0000FF");  // track
+    Find<QComboBox>(*window, "T_Cmb_Font(0)")->setEditText("ＭＳ 明朝");
+    PreviewWindow& preview = Open();
+    ASSERT_TRUE(test::WaitForLoad(Embedded(), [&] { window->runPreviewCommand(); }));
+
+    for (QWebEngineView* view : {&View(), &Embedded()}) {
+        SCOPED_TRACE(view->objectName().toStdString());
+        // The fonts are ready once the page has drawn with them.
+        QElapsedTimer clock;
+        clock.start();
+        while (Js(*view, "document.fonts.status") != "loaded" && clock.elapsed() < 10000) {
+            QTest::qWait(50);
+        }
+        EXPECT_EQ(Js(*view, "getComputedStyle(document.body).fontFamily"), "\"ＭＳ 明朝\"");
+        EXPECT_EQ(DrawsLike(*view, "IPAMincho"), "true");
+        EXPECT_EQ(DrawsLike(*view, "IPAGothic"), "false");
+        // The thumb lies under the up button at the top of the page; the
+        // track shows above the down button.
+        EXPECT_EQ(ScrollBarPixel(*view, 24, Qt::red), QColor(Qt::red));
+        EXPECT_EQ(ScrollBarPixel(*view, -24, Qt::blue), QColor(Qt::blue));
+    }
+
+    const StyleSettings settings = ReadSettings(*window);
+    const QByteArray page = ReadFile(PagePath());
+    EXPECT_EQ(page, ExpectedPage(settings));
+    QTemporaryDir dir;
+    ASSERT_TRUE(window->exportCss(dir.filePath("out.css")));
+    window->showSourceBlock(LayoutMode::Expanded);
+    const QByteArray outputs[] = {
+        page, ReadFile(dir.filePath("out.css")),
+        Find<QPlainTextEdit>(*window, "T_Source")->toPlainText().toUtf8()};
+    for (const QByteArray& output : outputs) {
+        EXPECT_TRUE(output.contains("scrollbar-face-color"));
+        EXPECT_FALSE(output.contains("-webkit-scrollbar"));
+        EXPECT_FALSE(output.contains("IPAMincho"));
+        EXPECT_FALSE(output.contains("@font-face"));
+    }
+    EXPECT_TRUE(preview.isVisible());
+}
+
+}  // namespace
+}  // namespace tavisko::ui

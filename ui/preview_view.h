@@ -1,0 +1,32 @@
+// Showing the preview page in a web view, with the preview-only styles
+// (preview/preview_styles.h) added by a script of the view's own page, so
+// that the file on disk stays the template with the block and nothing more.
+#pragma once
+
+#include <QUrl>
+
+#include "style/style_settings.h"
+
+class QWebEngineView;
+
+namespace tavisko::ui {
+
+// Sets the script that adds the preview-only styles for settings to every
+// page the view loads from now on, in place of the one set before. It acts
+// at the next load.
+void SetPreviewStyles(QWebEngineView& view, const StyleSettings& settings);
+
+// The Preview command's showing: the page at page with the styles of
+// settings, by a load, or by a reload past any cache when the view already
+// shows that address (the same address again would keep the former
+// content).
+void ShowPreviewPage(QWebEngineView& view, const QUrl& page, const StyleSettings& settings);
+
+// A live update's showing: as ShowPreviewPage, but an address that differs
+// only in its fragment (after a click on a link within the page) counts as
+// the same, and the new page opens at the exact place the view shows now.
+// The engine's own restoring of the place on a reload is switched off: it
+// lands a pixel short at each reload, which adds up over many updates.
+void UpdatePreviewPage(QWebEngineView& view, const QUrl& page, const StyleSettings& settings);
+
+}  // namespace tavisko::ui
