@@ -1,16 +1,24 @@
 // Renders the main window without a display and saves one picture per tab,
-// tab-0.png .. tab-7.png, and about.png for the About box, into the folder
-// given as the only argument. The settings tabs show the window as it
-// starts; the Preview and Source tabs show the result of a sample setting.
+// tab-0.png .. tab-7.png, about.png for the About box and preview-window.png
+// for the preview window beside the main window, into the folder given as
+// the only argument. The settings tabs show the window as it starts; the
+// Preview and Source tabs show the result of a sample setting, and the
+// preview window the same with scroll-bar colours and a hard-to-read link
+// colour added.
 #include <QApplication>
 #include <QDir>
 #include <QEventLoop>
+#include <QLineEdit>
+#include <QPainter>
+#include <QSignalSpy>
 #include <QTimer>
 #include <QWebEngineView>
 
 #include "style/style_settings.h"
 #include "ui/about_box.h"
+#include "ui/live_preview.h"
 #include "ui/main_window.h"
+#include "ui/preview_window.h"
 #include "ui/settings_controls.h"
 #include "ui/tab_container.h"
 #include "ui/web_sandbox.h"
@@ -71,6 +79,37 @@ int main(int argc, char* argv[]) {
     window.showSourceBlock(tavisko::LayoutMode::Expanded);
     Wait(200);
     ok = save(window, QStringLiteral("tab-7.png")) && ok;
+
+    // The preview window beside the main window, on one canvas: without a
+    // display each window is drawn on its own.
+    const std::pair<const char*, const char*> additions[] = {
+        {"Bar_T_Color(1)", "#6699CC"}, {"Bar_T_Color(2)", "#DDEEFF"}, {"Bar_T_Color(4)", "#99CCFF"},
+        {"Bar_T_Color(5)", "#FFFFFF"}, {"Bar_T_Color(6)", "#003366"}, {"Bar_T_Color(7)", "#336699"},
+        {"Bar_T_Color(3)", "#FFFFFF"}, {"L_T_Color(3)", "#FFFF99"},
+    };
+    for (const auto& [field, colour] : additions) {
+        window.findChild<QLineEdit*>(QString::fromUtf8(field))->setText(QString::fromUtf8(colour));
+    }
+    // The scroll-bar tab, whose colours the preview window shows.
+    window.tabs()->setCurrentIndex(4);
+    window.findChild<QAction*>(QStringLiteral("IDMPreviewWindow"))->trigger();
+    tavisko::ui::PreviewWindow* preview = window.previewWindow();
+    preview->resize(760, 560);
+    QSignalSpy shown(preview->live(), &tavisko::ui::LivePreview::pageShown);
+    if (preview->live()->inFlight()) shown.wait(10000);
+    Wait(1500);
+    const QPixmap main = window.grab();
+    const QPixmap side = preview->grab();
+    constexpr int Gap = 16;
+    QImage canvas(main.width() + Gap + side.width(), std::max(main.height(), side.height()),
+                  QImage::Format_RGB32);
+    canvas.fill(QColor(0xD8, 0xD8, 0xD8));
+    QPainter painter(&canvas);
+    painter.drawPixmap(0, 0, main);
+    painter.drawPixmap(main.width() + Gap, 0, side);
+    painter.end();
+    ok = canvas.save(out.filePath(QStringLiteral("preview-window.png"))) && ok;
+    preview->close();
 
     tavisko::ui::AboutBox about(&window);
     about.show();
