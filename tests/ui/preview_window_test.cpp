@@ -160,8 +160,10 @@ TEST_F(PreviewWindowTest, ChangesShowAfterThePauseAsOneUpdateKeepingThePlace) {
     EXPECT_EQ(ReadFile(PagePath()), ExpectedPage(ReadSettings(*window)));
     EXPECT_EQ(Js(View(), "getComputedStyle(document.body).backgroundColor"), "rgb(0, 255, 0)");
     EXPECT_EQ(Js(View(), "window.scrollY"), "300");
-    // Not a pixel lost, however many updates follow.
+    // Not a pixel lost, however many updates follow; nor after a link within
+    // the page, whose anchor is not followed again.
     for (int i = 2; i <= 4; ++i) {
+        if (i == 3) Js(View(), "location.hash = 'notes'; window.scrollTo(0, 300); window.scrollY");
         preview.live()->updateNow();
         ASSERT_TRUE(WaitForUpdates(shown, i));
         EXPECT_EQ(Js(View(), "window.scrollY"), "300");
