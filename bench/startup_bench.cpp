@@ -1,8 +1,8 @@
 // Start-up, Preview, exit and memory of the program against bare Qt programs
 // of our own, measured side by side: every round runs the program, a bare
-// window with eight empty tabs and a bare web view loading the same page, in
-// turn, and the tables give min, median and max over all rounds and the
-// ratio of the medians.
+// window with eight empty tabs, the same window linking the web engine it
+// never uses, and a bare web view loading the same page, in turn; the table
+// gives min, median and max over all rounds and the ratio of the medians.
 //
 // Each program is started with TAVISKO_BENCH_MARKS=3: it writes its marks
 // ("paint", "loaded", "command", "previewed", "close" with the monotonic
@@ -379,6 +379,7 @@ int main(int argc, char* argv[]) {
     const fs::path tavisko = options.programs / "tavisko";
     const fs::path bareTabs = options.programs / "bench_bare_tabs";
     const fs::path bareWeb = options.programs / "bench_bare_web";
+    const fs::path bareTabsLinked = options.programs / "bench_bare_tabs_linked";
     // The program's preview page, beside it in a build tree; the bare view
     // loads the same file.
     const std::string page = (options.programs / "temp.html").string();
@@ -393,22 +394,27 @@ int main(int argc, char* argv[]) {
         once.settleMs = 0;
         RunWebProgram(tavisko, {}, once, unused);
         RunTabsProgram(bareTabs, once, unused);
+        RunTabsProgram(bareTabsLinked, once, unused);
         RunWebProgram(bareWeb, {page}, once, unused);
     }
 
     Samples mine;
     Samples tabs;
     Samples web;
+    Samples linked;
     for (int round = 0; round < options.runs; ++round) {
         // The order turns every round, so that no program always follows
         // the same one.
-        for (int turn = 0; turn < 3; ++turn) {
-            switch ((round + turn) % 3) {
+        for (int turn = 0; turn < 4; ++turn) {
+            switch ((round + turn) % 4) {
             case 0:
                 RunWebProgram(tavisko, {}, options, mine);
                 break;
             case 1:
                 RunTabsProgram(bareTabs, options, tabs);
+                break;
+            case 2:
+                RunTabsProgram(bareTabsLinked, options, linked);
                 break;
             default:
                 RunWebProgram(bareWeb, {page}, options, web);
@@ -429,6 +435,8 @@ int main(int argc, char* argv[]) {
                 "median", "max", "baseline", "min", "median", "max", "ratio");
     const Row rows[] = {
         {"exec to first paint", "paint", "ms", &tabs, "bare tabs", 1.5},
+        // The bare window again, linking the web engine it never uses.
+        {"exec to first paint", "paint", "ms", &linked, "tabs+link", 0},
         {"exec to start page loaded", "loaded", "ms", &web, "bare web", 1.05},
         {"preview round trip", "preview", "ms", &web, "bare web", 1.05},
         {"exit after close", "exit", "ms", &web, "bare web", 1.5},
