@@ -360,16 +360,17 @@ void MainWindow::showPreviewPage(const StyleSettings& settings) {
 }
 
 void MainWindow::runPreviewWindowCommand() {
-    const bool wanted = findChild<QAction*>(QStringLiteral("IDMPreviewWindow"))->isChecked();
-    if (!wanted) {
+    QAction* entry = findChild<QAction*>(QStringLiteral("IDMPreviewWindow"));
+    if (!entry->isChecked()) {
         if (previewWindow_ != nullptr) previewWindow_->close();
         return;
     }
     if (previewWindow_ == nullptr) {
         previewWindow_ = new PreviewWindow([this] { return ReadSettings(*this); }, this);
-        connect(previewWindow_, &PreviewWindow::closed, this, [this] {
-            findChild<QAction*>(QStringLiteral("IDMPreviewWindow"))->setChecked(false);
-        });
+        // The shortcut closes the window from inside it too.
+        previewWindow_->addAction(entry);
+        connect(previewWindow_, &PreviewWindow::closed, this,
+                [entry] { entry->setChecked(false); });
     }
     previewWindow_->open();
 }

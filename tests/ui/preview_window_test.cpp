@@ -131,6 +131,17 @@ TEST_F(PreviewWindowTest, MenuEntryOpensALargeWindowAndClosingItUnchecksTheEntry
     Entry().trigger();
     EXPECT_FALSE(preview.isVisible());
     EXPECT_FALSE(Entry().isChecked());
+
+    // The shortcut opens it from the main window and closes it from inside.
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    QTest::keyClick(window.get(), Qt::Key_P, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_TRUE(preview.isVisible());
+    preview.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&preview));
+    QTest::keyClick(&preview, Qt::Key_P, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_FALSE(preview.isVisible());
+    EXPECT_FALSE(Entry().isChecked());
 }
 
 TEST_F(PreviewWindowTest, ChangesShowAfterThePauseAsOneUpdateKeepingThePlace) {
