@@ -19,7 +19,7 @@ bash scripts/install-deps.sh
 
 build=build-fuzz
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DTAVISKO_FUZZ=ON \
+  -DCMAKE_CXX_COMPILER=clang++ -DTAVISKO_FUZZ=ON \
   -DTAVISKO_BUILD_GUI=OFF -DTAVISKO_BUILD_TESTS=OFF -DTAVISKO_BUILD_BENCHMARKS=OFF \
   -DTAVISKO_WERROR=ON
 cmake --build "$build" --target tavisko_fuzzers --parallel
