@@ -8,7 +8,8 @@
 // same temp.html reloads it, from the trigger to the end of its load.
 //
 // Prints min, median and max of each in milliseconds, the live figure less
-// the pause, and the ratio of the medians (live less the pause, to bare).
+// the pause, the write of temp.html alone (its share of the live figure),
+// and the ratio of the medians (live less the pause, to bare).
 // The goal: the live median at most the pause plus 30 ms.
 //
 // Usage: preview_update_bench [runs]   (default: 15)
@@ -27,9 +28,11 @@
 #include <vector>
 
 #include "preview/file_places.h"
+#include "preview/preview_page.h"
 #include "ui/live_preview.h"
 #include "ui/main_window.h"
 #include "ui/preview_window.h"
+#include "ui/settings_controls.h"
 #include "ui/web_sandbox.h"
 
 namespace {
@@ -90,6 +93,7 @@ int main(int argc, char* argv[]) {
 
     std::vector<double> liveMs;
     std::vector<double> bareMs;
+    std::vector<double> writeMs;
     QElapsedTimer clock;
     for (int run = 0; run < runs; ++run) {
         // One key: a character added, then taken away at the next run.
@@ -110,6 +114,10 @@ int main(int argc, char* argv[]) {
             return 1;
         }
         bareMs.push_back(static_cast<double>(clock.nsecsElapsed()) / 1e6);
+
+        clock.start();
+        tavisko::WritePreviewPage(tavisko::ui::ReadSettings(window));
+        writeMs.push_back(static_cast<double>(clock.nsecsElapsed()) / 1e6);
     }
 
     std::vector<double> overMs = liveMs;
@@ -121,6 +129,7 @@ int main(int argc, char* argv[]) {
     Print("keystroke to page shown", liveFigures);
     Print("  less the pause", overFigures);
     Print("bare view reload", bareFigures);
+    Print("page write alone", Summarise(writeMs));
     std::printf("ratio of medians (less the pause / bare): %.2f\n",
                 overFigures.median / bareFigures.median);
     std::printf("goal: median at most pause + 30 ms: %s\n",
