@@ -35,6 +35,8 @@ public:
 
     // Whether a page is being loaded for an update.
     bool inFlight() const { return inFlight_; }
+    // Whether no update waits for the pause or for a load.
+    bool idle() const { return !pause_.isActive() && !inFlight_ && !again_; }
 
 signals:
     // An update's page was written and has finished loading in the view.

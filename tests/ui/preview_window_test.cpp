@@ -278,16 +278,21 @@ QString DrawsLike(QWebEngineView& view, const QString& face) {
 }
 
 TEST_F(PreviewWindowTest, PreviewOnlyStylesReachBothViewsButNoFileOrOutput) {
-    Field("Bar_T_Color(1)").setText("#FF0000");  // face: the thumb
-    Field("Bar_T_Color(2)").setText("#0000FF");  // track
-    Find<QComboBox>(*window, "T_Cmb_Font(0)")->setEditText("ＭＳ 明朝");
     PreviewWindow& preview = Open();
+    QTest::keyClicks(&Field("Bar_T_Color(1)"), "#FF0000");  // face: the thumb
+    QTest::keyClicks(&Field("Bar_T_Color(2)"), "#0000FF");  // track
+    auto* font = Find<QComboBox>(*window, "T_Cmb_Font(0)");
+    font->setCurrentIndex(font->findText("ＭＳ 明朝"));  // picked from the list
+    // Typing may take longer than the pause: wait until every update is done.
+    QElapsedTimer clock;
+    clock.start();
+    while (!preview.live()->idle() && clock.elapsed() < 20000) QTest::qWait(20);
+    ASSERT_TRUE(preview.live()->idle());
     ASSERT_TRUE(test::WaitForLoad(Embedded(), [&] { window->runPreviewCommand(); }));
 
     for (QWebEngineView* view : {&View(), &Embedded()}) {
         SCOPED_TRACE(view->objectName().toStdString());
         // The fonts are ready once the page has drawn with them.
-        QElapsedTimer clock;
         clock.start();
         while (Js(*view, "document.fonts.status") != "loaded" && clock.elapsed() < 10000) {
             QTest::qWait(50);
