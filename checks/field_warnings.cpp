@@ -111,10 +111,6 @@ void CheckContrast(const ContrastCheck& check, std::vector<FieldWarning>& warnin
     warnings.push_back({check.field, check.index, WarningKind::LowContrast, ratio, message});
 }
 
-bool Set(const std::string& text) {
-    return !text.empty();
-}
-
 }  // namespace
 
 std::vector<FieldWarning> FindFieldWarnings(const StyleSettings& settings) {
@@ -142,7 +138,10 @@ std::vector<FieldWarning> FindFieldWarnings(const StyleSettings& settings) {
     CheckContrast({"T_T_Color", 0, settings.T_T_Color[0], Background({{page}}), "文字色"},
                   warnings);
 
-    const bool ownTableText = settings.T_Option1 == 0 && Set(settings.T_T_Color[1]);
+    // A table colour that is no colour is dropped, and the cells take the
+    // body's colour as when it is empty.
+    const bool ownTableText =
+        settings.T_Option1 == 0 && ParseCssColour(settings.T_T_Color[1]).has_value();
     const int tableIndex = ownTableText ? 1 : 0;
     const bool tableBackground = ParseCssColour(settings.Ta_T_BColor[0]).has_value() ||
                                  ParseCssColour(settings.Ta_T_BColor[1]).has_value();

@@ -38,7 +38,7 @@ inline constexpr double MinimumContrast = 4.5;
 // translucent colour is painted over what lies under it. A text colour that
 // is not set, not a colour, or a system colour is not compared.
 //   body text   T_T_Color[0] on BG_T_Color
-//   table text  T_T_Color[1] when T_Option1 is 0 and it is set, otherwise
+//   table text  T_T_Color[1] when T_Option1 is 0 and it is a colour, otherwise
 //               T_T_Color[0], on Ta_T_BColor[1] (cell) over Ta_T_BColor[0]
 //               (table) over BG_T_Color; compared only when a table
 //               background is set or the table text has its own colour

@@ -158,6 +158,14 @@ TEST(FieldWarningsTest, ContrastAgainstTheBackgroundItStandsOn) {
              s.T_T_Color[1] = "yellow";
          },
          {}},
+        {"a table colour that is no colour leaves the body's",
+         [](StyleSettings& s) {
+             s.T_Option1 = 0;
+             s.T_T_Color[0] = "black";
+             s.T_T_Color[1] = "blak";
+             s.Ta_T_BColor[0] = "#333333";
+         },
+         {"T_T_Color[1] NotColour", "T_T_Color[0] LowContrast 1.66"}},
         {"the table falls back to the page background",
          [](StyleSettings& s) {
              s.T_Option1 = 0;
