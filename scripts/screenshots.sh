@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Remakes the README's pictures of the main window: docs/screenshots/tab-0.png
-# .. tab-7.png (one per tab), about.png (the About box) and preview-window.png
-# (the preview window beside the main window), rendered without a display by
-# the tool tools/screenshots.cpp.
+# .. tab-7.png (one per tab), about.png (the About box), preview-window.png
+# (the preview window beside the main window) and warnings.png (marked fields),
+# rendered without a display by the tool tools/screenshots.cpp.
 #
 # Usage: scripts/screenshots.sh [build-dir [out-dir]]
 #        (default: build and docs/screenshots)

@@ -1,10 +1,10 @@
 // Renders the main window without a display and saves one picture per tab,
-// tab-0.png .. tab-7.png, about.png for the About box and preview-window.png
-// for the preview window beside the main window, into the folder given as
-// the only argument. The settings tabs show the window as it starts; the
-// Preview and Source tabs show the result of a sample setting, and the
-// preview window the same with scroll-bar colours and a hard-to-read link
-// colour added.
+// tab-0.png .. tab-7.png, about.png for the About box, preview-window.png
+// for the preview window beside the main window and warnings.png for marked
+// fields, into the folder given as the only argument. The settings tabs show
+// the window as it starts; the Preview and Source tabs show the result of a
+// sample setting, and the preview window the same with scroll-bar colours
+// and a hard-to-read link colour added.
 #include <QApplication>
 #include <QDir>
 #include <QEventLoop>
@@ -110,6 +110,15 @@ int main(int argc, char* argv[]) {
     painter.end();
     ok = canvas.save(out.filePath(QStringLiteral("preview-window.png"))) && ok;
     preview->close();
+
+    // The link tab with two marked fields: a background that is no colour,
+    // and the hover colour of the sample, too light on its page.
+    tavisko::StyleSettings marked = SampleSettings();
+    marked.L_T_BColor[1] = "#12345";
+    tavisko::ui::WriteSettings(window, marked);
+    window.tabs()->setCurrentIndex(1);
+    Wait(200);
+    ok = save(window, QStringLiteral("warnings.png")) && ok;
 
     tavisko::ui::AboutBox about(&window);
     about.show();

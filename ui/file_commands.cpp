@@ -11,6 +11,7 @@
 #include <functional>
 
 #include "ui/colour_swatch.h"
+#include "ui/field_marks.h"
 #include "ui/main_window.h"
 #include "ui/recovery_file.h"
 #include "ui/settings_controls.h"
@@ -53,6 +54,7 @@ void MainWindow::prepareFileMenu() {
 void MainWindow::newSettings() {
     // The rules run on the controls' signals, so the enabled states and the
     // caption of Frame_T_Body follow the start values.
+    const FieldMarks::Hold hold(*marks_);
     WriteSettings(*this, StyleSettings{});
     ResetSwatches(*this);
     document_.clearFile();
@@ -62,6 +64,7 @@ void MainWindow::newSettings() {
 QString MainWindow::applySettingsFile(const QString& path) {
     const SettingsFileRead read = ReadSettingsFile(path);
     if (!read.ok()) return read.problem;
+    const FieldMarks::Hold hold(*marks_);
     WriteSettings(*this, read.settings);
     ResetSwatches(*this);
     return {};

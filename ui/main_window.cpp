@@ -29,6 +29,7 @@
 #include "ui/colour_swatch.h"
 #include "ui/control_lookup.h"
 #include "ui/control_rules.h"
+#include "ui/field_marks.h"
 #include "ui/fonts.h"
 #include "ui/form_layout.h"
 #include "ui/page_builder.h"
@@ -147,11 +148,19 @@ MainWindow::MainWindow(QWidget* parent)
         if (previewWindow_ != nullptr) previewWindow_->settingsChanged();
     });
     load();
+    marks_ = std::make_unique<FieldMarks>(*this);
+    connect(marks_.get(), &FieldMarks::warningsChanged, this, &MainWindow::warningsChanged);
 
     adjustSize();
     if (const QScreen* screen = this->screen()) {
         move(screen->availableGeometry().center() - rect().center());
     }
+}
+
+MainWindow::~MainWindow() = default;
+
+QStringList MainWindow::currentWarnings() const {
+    return marks_->warnings();
 }
 
 void MainWindow::buildMenus() {
@@ -371,6 +380,8 @@ void MainWindow::runPreviewWindowCommand() {
         previewWindow_->addAction(entry);
         connect(previewWindow_, &PreviewWindow::closed, this,
                 [entry] { entry->setChecked(false); });
+        previewWindow_->setWarnings(currentWarnings());
+        connect(this, &MainWindow::warningsChanged, previewWindow_, &PreviewWindow::setWarnings);
     }
     previewWindow_->open();
 }

@@ -5,6 +5,8 @@
 
 #include <QColor>
 #include <QMainWindow>
+#include <QStringList>
+#include <memory>
 #include <optional>
 
 #include "style/style_block.h"
@@ -19,6 +21,7 @@ class QWebEngineView;
 namespace tavisko::ui {
 
 class ColourSwatch;
+class FieldMarks;
 class PreviewWindow;
 class TabContainer;
 
@@ -31,6 +34,7 @@ public:
     static constexpr int SourceTab = 7;
 
     explicit MainWindow(QWidget* parent = nullptr);
+    ~MainWindow() override;
 
     TabContainer* tabs() const { return tabs_; }
     // The preview's web view. The window shows before the web engine starts:
@@ -86,9 +90,17 @@ public:
     // cancelled dialog changes nothing, the next opening included.
     void pickColour(ColourSwatch& swatch, QLineEdit& field);
 
+    // The warnings about the fields' texts that the marks on the fields show
+    // now, as display texts ("背景色：CSS の色として読めません（…）"), in
+    // the order of the checks; empty when every field is fine.
+    QStringList currentWarnings() const;
+
 signals:
     // The Exit button, the Exit menu entry or closing the window.
     void exitRequested();
+    // The warnings, each time they become different: after typing, a pick,
+    // a choice, 新規 or 開く.
+    void warningsChanged(const QStringList& warnings);
 
 protected:
     bool event(QEvent* event) override;
@@ -126,6 +138,9 @@ private:
     SettingsDocument document_;
     // The layout answered at the last Source question of this run.
     std::optional<LayoutMode> sourceLayout_;
+    // A member rather than a child, so that it stops watching the controls
+    // before they go.
+    std::unique_ptr<FieldMarks> marks_;
 };
 
 }  // namespace tavisko::ui
