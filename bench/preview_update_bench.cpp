@@ -3,11 +3,12 @@
 // run, so that the machine's other work weighs on both alike.
 //
 // Live: a key typed into the page's background colour field; the window
-// waits for the pause, writes temp.html and reloads it; the clock stops
-// when the load has finished. Bare: a plain view that already shows the
-// same temp.html reloads it, from the trigger to the end of its load.
+// waits for the pause, writes temp.html and reloads it. Bare: a plain view
+// that already shows the same temp.html reloads it. Each is timed from the
+// trigger to the end of the load and to the first paint of the view after
+// it.
 //
-// Prints min, median and max of each in milliseconds, the live figure less
+// Prints min, median and max of each in milliseconds, the live figures less
 // the pause, the write of temp.html alone (its share of the live figure),
 // and the ratio of the medians (live less the pause, to bare).
 // The goal: the live median at most the pause plus 30 ms.
@@ -15,6 +16,7 @@
 // Usage: preview_update_bench [runs]   (default: 15)
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QEvent>
 #include <QEventLoop>
 #include <QLineEdit>
 #include <QSignalSpy>
@@ -25,6 +27,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <vector>
 
 #include "preview/file_places.h"
@@ -46,6 +49,72 @@ bool Await(Sender* sender, Signal signal) {
     return spy.wait(20000);
 }
 
+// The time of the first paint of a view's drawing surface once armed, on
+// the clock given.
+class PaintWatch : public QObject {
+public:
+    PaintWatch(QWebEngineView& view, const QElapsedTimer& clock)
+        : surface_(view.focusProxy()), clock_(clock) {
+        if (surface_ != nullptr) surface_->installEventFilter(this);
+    }
+    ~PaintWatch() override {
+        if (surface_ != nullptr) surface_->removeEventFilter(this);
+    }
+    void arm() { armed_ = true; }
+    // ms on the clock at the first paint after arm(); -1 before it.
+    double paintedAt() const { return paintedAt_; }
+    // Quits loop at the first paint after arm().
+    void quitOnPaint(QEventLoop* loop) { loop_ = loop; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (armed_ && paintedAt_ < 0 && event->type() == QEvent::Paint) {
+            paintedAt_ = static_cast<double>(clock_.nsecsElapsed()) / 1e6;
+            if (loop_ != nullptr) loop_->quit();
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QWidget* surface_;
+    const QElapsedTimer& clock_;
+    QEventLoop* loop_ = nullptr;
+    bool armed_ = false;
+    double paintedAt_ = -1;
+};
+
+struct Timing {
+    double loaded = -1;   // ms to the end of the load; -1 when it did not end
+    double painted = -1;  // ms to the first paint after it; -1 when none came
+};
+
+// Runs trigger and times the view's next load and the first paint after it.
+// A load gets 20 s, the paint after it one more second.
+Timing TimeLoad(QWebEngineView& view, const std::function<void()>& trigger) {
+    Timing timing;
+    QElapsedTimer clock;
+    PaintWatch watch(view, clock);
+    QEventLoop loaded;
+    const auto connection = QObject::connect(&view, &QWebEngineView::loadFinished, &loaded, [&] {
+        timing.loaded = static_cast<double>(clock.nsecsElapsed()) / 1e6;
+        watch.arm();
+        loaded.quit();
+    });
+    QTimer::singleShot(20000, &loaded, &QEventLoop::quit);
+    clock.start();
+    trigger();
+    loaded.exec();
+    QObject::disconnect(connection);
+    if (timing.loaded >= 0 && watch.paintedAt() < 0) {
+        QEventLoop painted;
+        watch.quitOnPaint(&painted);
+        QTimer::singleShot(1000, &painted, &QEventLoop::quit);
+        painted.exec();
+    }
+    timing.painted = watch.paintedAt();
+    return timing;
+}
+
 struct Figures {
     double min, median, max;
 };
@@ -53,12 +122,13 @@ struct Figures {
 Figures Summarise(std::vector<double> ms) {
     std::sort(ms.begin(), ms.end());
     const std::size_t n = ms.size();
+    if (n == 0) return {0, 0, 0};
     const double median = n % 2 == 1 ? ms[n / 2] : (ms[n / 2 - 1] + ms[n / 2]) / 2;
     return {ms.front(), median, ms.back()};
 }
 
 void Print(const char* name, const Figures& f) {
-    std::printf("%-24s min %7.1f  median %7.1f  max %7.1f ms\n", name, f.min, f.median, f.max);
+    std::printf("%-34s min %7.1f  median %7.1f  max %7.1f ms\n", name, f.min, f.median, f.max);
 }
 
 }  // namespace
@@ -91,48 +161,43 @@ int main(int argc, char* argv[]) {
         return 1;
     }
 
-    std::vector<double> liveMs;
-    std::vector<double> bareMs;
-    std::vector<double> writeMs;
-    QElapsedTimer clock;
+    std::vector<double> liveLoaded, livePainted, bareLoaded, barePainted, writeMs;
     for (int run = 0; run < runs; ++run) {
         // One key: a character added, then taken away at the next run.
-        QSignalSpy shown(live, &LivePreview::pageShown);
-        clock.start();
-        QTest::keyClick(field, run % 2 == 0 ? Qt::Key_0 : Qt::Key_Backspace);
-        if (!shown.wait(20000)) {
-            std::fputs("preview_update_bench: an update did not finish\n", stderr);
+        const Timing liveRun = TimeLoad(*preview->view(), [&] {
+            QTest::keyClick(field, run % 2 == 0 ? Qt::Key_0 : Qt::Key_Backspace);
+        });
+        const Timing bareRun = TimeLoad(
+            bare, [&] { bare.page()->triggerAction(QWebEnginePage::ReloadAndBypassCache); });
+        if (liveRun.loaded < 0 || bareRun.loaded < 0) {
+            std::fputs("preview_update_bench: a page did not finish loading\n", stderr);
             return 1;
         }
-        liveMs.push_back(static_cast<double>(clock.nsecsElapsed()) / 1e6);
+        liveLoaded.push_back(liveRun.loaded - LivePreview::PauseMs);
+        bareLoaded.push_back(bareRun.loaded);
+        if (liveRun.painted >= 0) livePainted.push_back(liveRun.painted - LivePreview::PauseMs);
+        if (bareRun.painted >= 0) barePainted.push_back(bareRun.painted);
 
-        QSignalSpy loaded(&bare, &QWebEngineView::loadFinished);
-        clock.start();
-        bare.page()->triggerAction(QWebEnginePage::ReloadAndBypassCache);
-        if (!loaded.wait(20000)) {
-            std::fputs("preview_update_bench: a bare reload did not finish\n", stderr);
-            return 1;
-        }
-        bareMs.push_back(static_cast<double>(clock.nsecsElapsed()) / 1e6);
-
+        QElapsedTimer clock;
         clock.start();
         tavisko::WritePreviewPage(tavisko::ui::ReadSettings(window));
         writeMs.push_back(static_cast<double>(clock.nsecsElapsed()) / 1e6);
     }
 
-    std::vector<double> overMs = liveMs;
-    for (double& ms : overMs) ms -= LivePreview::PauseMs;
-    const Figures liveFigures = Summarise(liveMs);
-    const Figures overFigures = Summarise(overMs);
-    const Figures bareFigures = Summarise(bareMs);
-    std::printf("%d runs each, alternating; pause %d ms\n", runs, LivePreview::PauseMs);
-    Print("keystroke to page shown", liveFigures);
-    Print("  less the pause", overFigures);
-    Print("bare view reload", bareFigures);
+    const Figures liveFigures = Summarise(liveLoaded);
+    const Figures bareFigures = Summarise(bareLoaded);
+    std::printf("%d runs each, alternating; pause %d ms; live figures less the pause\n", runs,
+                LivePreview::PauseMs);
+    Print("live: keystroke to page loaded", liveFigures);
+    Print("bare: reload to page loaded", bareFigures);
+    Print("live: keystroke to first paint", Summarise(livePainted));
+    Print("bare: reload to first paint", Summarise(barePainted));
     Print("page write alone", Summarise(writeMs));
-    std::printf("ratio of medians (less the pause / bare): %.2f\n",
-                overFigures.median / bareFigures.median);
-    std::printf("goal: median at most pause + 30 ms: %s\n",
-                overFigures.median <= 30.0 ? "met" : "NOT met");
+    std::printf("paints seen: live %zu, bare %zu of %d\n", livePainted.size(), barePainted.size(),
+                runs);
+    std::printf("ratio of medians to page loaded (live / bare): %.2f\n",
+                liveFigures.median / bareFigures.median);
+    std::printf("goal: live median at most pause + 30 ms: %s\n",
+                liveFigures.median <= 30.0 ? "met" : "NOT met");
     return 0;
 }
