@@ -299,12 +299,25 @@ std::optional<Rgba> ParseHex(std::string_view digits) {
     }
 }
 
-// One piece of the inside of rgb(): a number, a percentage, a comma or a
-// slash.
+// One piece of the inside of rgb() or hsl(): a number, a percentage, an
+// angle (in degrees), a comma or a slash.
 struct Token {
-    enum Kind { Number, Percentage, Comma, Slash } kind;
+    enum Kind { Number, Percentage, Angle, Comma, Slash } kind;
     double value = 0;
 };
+
+// The angle units, with the degrees in one of each.
+struct AngleUnit {
+    std::string_view name;
+    double degrees;
+};
+constexpr AngleUnit AngleUnits[] = {
+    {"deg", 1.0}, {"grad", 0.9}, {"rad", 57.29577951308232}, {"turn", 360.0}};
+
+bool IsLetter(char c) {
+    const char lower = Lower(c);
+    return lower >= 'a' && lower <= 'z';
+}
 
 std::optional<std::vector<Token>> Tokenise(std::string_view text) {
     std::vector<Token> tokens;
@@ -322,9 +335,18 @@ std::optional<std::vector<Token>> Tokenise(std::string_view text) {
             const std::string number(text.substr(i, length));
             const double value = std::strtod(number.c_str(), nullptr);
             i += length;
+            std::size_t unitEnd = i;
+            while (unitEnd < text.size() && IsLetter(text[unitEnd])) ++unitEnd;
             if (i < text.size() && text[i] == '%') {
                 tokens.push_back({Token::Percentage, value});
                 ++i;
+            } else if (unitEnd > i) {
+                const std::string unit = LowerCase(text.substr(i, unitEnd - i));
+                const auto known = std::find_if(std::begin(AngleUnits), std::end(AngleUnits),
+                                                [&](const AngleUnit& u) { return u.name == unit; });
+                if (known == std::end(AngleUnits)) return std::nullopt;
+                tokens.push_back({Token::Angle, value * known->degrees});
+                i = unitEnd;
             } else {
                 tokens.push_back({Token::Number, value});
             }
@@ -347,56 +369,101 @@ double Alpha(const Token& token) {
 }
 
 bool IsValue(const Token& token) {
+    return token.kind == Token::Number || token.kind == Token::Percentage ||
+           token.kind == Token::Angle;
+}
+
+bool IsAlpha(const Token& token) {
     return token.kind == Token::Number || token.kind == Token::Percentage;
 }
 
-// The inside of rgb( ... ), without the parentheses.
-std::optional<Rgba> ParseRgbArguments(std::string_view inside) {
+// The three values and the alpha of a colour function.
+struct Arguments {
+    Token first;
+    Token second;
+    Token third;
+    std::optional<Token> alpha;
+};
+
+// The inside of rgb( ... ) or hsl( ... ), without the parentheses, in either
+// form: "1, 2, 3[, a]" or "1 2 3[ / a]".
+std::optional<Arguments> SplitArguments(std::string_view inside) {
     const std::optional<std::vector<Token>> parsed = Tokenise(inside);
     if (!parsed) return std::nullopt;
     const std::vector<Token>& t = *parsed;
     auto value = [&](std::size_t i) { return i < t.size() && IsValue(t[i]); };
     auto is = [&](std::size_t i, Token::Kind kind) { return i < t.size() && t[i].kind == kind; };
 
-    std::optional<std::size_t> alpha;
     if (value(0) && is(1, Token::Comma)) {
-        // 1, 2, 3 [, a]. In both forms the three channels are all numbers or
-        // all percentages, as the web engine requires.
         if (!(value(2) && is(3, Token::Comma) && value(4))) return std::nullopt;
-        if (t[0].kind != t[2].kind || t[0].kind != t[4].kind) return std::nullopt;
-        if (t.size() == 7 && is(5, Token::Comma) && value(6)) {
-            alpha = 6;
-        } else if (t.size() != 5) {
-            return std::nullopt;
+        if (t.size() == 5) return Arguments{t[0], t[2], t[4], std::nullopt};
+        if (t.size() == 7 && is(5, Token::Comma) && IsAlpha(t[6])) {
+            return Arguments{t[0], t[2], t[4], t[6]};
         }
-    } else {
-        // 1 2 3 [/ a]
-        if (!(value(0) && value(1) && value(2))) return std::nullopt;
-        if (t[0].kind != t[1].kind || t[0].kind != t[2].kind) return std::nullopt;
-        if (t.size() == 5 && is(3, Token::Slash) && value(4)) {
-            alpha = 4;
-        } else if (t.size() != 3) {
-            return std::nullopt;
-        }
-    }
-    const std::size_t second = t[1].kind == Token::Comma ? 2 : 1;
-    const std::size_t third = second == 2 ? 4 : 2;
-    return Rgba{Channel(t[0]), Channel(t[second]), Channel(t[third]),
-                alpha ? Alpha(t[*alpha]) : 1.0};
-}
-
-std::optional<Rgba> ParseRgbFunction(std::string_view text) {
-    const std::string lower = LowerCase(text.substr(0, std::min<std::size_t>(text.size(), 5)));
-    std::size_t open = 0;
-    if (lower.starts_with("rgba(")) {
-        open = 4;
-    } else if (lower.starts_with("rgb(")) {
-        open = 3;
-    } else {
         return std::nullopt;
     }
+    if (!(value(0) && value(1) && value(2))) return std::nullopt;
+    if (t.size() == 3) return Arguments{t[0], t[1], t[2], std::nullopt};
+    if (t.size() == 5 && is(3, Token::Slash) && IsAlpha(t[4])) {
+        return Arguments{t[0], t[1], t[2], t[4]};
+    }
+    return std::nullopt;
+}
+
+// rgb(): the three channels all numbers or all percentages, as the web
+// engine requires.
+std::optional<Rgba> RgbFromArguments(const Arguments& a) {
+    const Token::Kind kind = a.first.kind;
+    if (kind == Token::Angle || a.second.kind != kind || a.third.kind != kind) {
+        return std::nullopt;
+    }
+    return Rgba{Channel(a.first), Channel(a.second), Channel(a.third),
+                a.alpha ? Alpha(*a.alpha) : 1.0};
+}
+
+// hsl(): a hue in degrees (a number or an angle), then saturation and
+// lightness as percentages.
+std::optional<Rgba> HslFromArguments(const Arguments& a) {
+    if (a.first.kind == Token::Percentage || a.second.kind != Token::Percentage ||
+        a.third.kind != Token::Percentage) {
+        return std::nullopt;
+    }
+    double hue = std::fmod(a.first.value, 360.0);
+    if (hue < 0) hue += 360.0;
+    const double saturation = std::clamp(a.second.value / 100.0, 0.0, 1.0);
+    const double lightness = std::clamp(a.third.value / 100.0, 0.0, 1.0);
+    const double chroma = saturation * std::min(lightness, 1.0 - lightness);
+    auto channel = [&](double n) {
+        const double k = std::fmod(n + hue / 30.0, 12.0);
+        const double value = lightness - chroma * std::max(-1.0, std::min({k - 3.0, 9.0 - k, 1.0}));
+        return static_cast<int>(std::lround(value * 255.0));
+    };
+    return Rgba{channel(0), channel(8), channel(4), a.alpha ? Alpha(*a.alpha) : 1.0};
+}
+
+// The colour functions read, each with its alias ("rgba(" reads as "rgb(").
+struct ColourFunction {
+    std::string_view name;
+    std::optional<Rgba> (*convert)(const Arguments&);
+};
+constexpr ColourFunction ColourFunctions[] = {
+    {"rgb(", RgbFromArguments},
+    {"rgba(", RgbFromArguments},
+    {"hsl(", HslFromArguments},
+    {"hsla(", HslFromArguments},
+};
+
+std::optional<Rgba> ParseColourFunction(std::string_view text) {
     if (text.back() != ')') return std::nullopt;
-    return ParseRgbArguments(text.substr(open + 1, text.size() - open - 2));
+    const std::string lower = LowerCase(text.substr(0, std::min<std::size_t>(text.size(), 5)));
+    for (const ColourFunction& function : ColourFunctions) {
+        if (!lower.starts_with(function.name)) continue;
+        const std::size_t open = function.name.size();
+        const std::optional<Arguments> arguments =
+            SplitArguments(text.substr(open, text.size() - open - 1));
+        return arguments ? function.convert(*arguments) : std::nullopt;
+    }
+    return std::nullopt;
 }
 
 double Linear(int channel) {
@@ -413,7 +480,7 @@ std::optional<CssColour> ParseCssColour(std::string_view text) {
         if (std::optional<Rgba> rgba = ParseHex(text.substr(1))) return CssColour{rgba, {}};
         return std::nullopt;
     }
-    if (std::optional<Rgba> rgba = ParseRgbFunction(text)) return CssColour{rgba, {}};
+    if (std::optional<Rgba> rgba = ParseColourFunction(text)) return CssColour{rgba, {}};
 
     const std::string lower = LowerCase(text);
     if (lower == "transparent") return CssColour{Rgba{0, 0, 0, 0.0}, {}};

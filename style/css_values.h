@@ -36,6 +36,9 @@ struct CssColour {
 //   rgb() and rgba() (the same function), comma-separated (three numbers or
 //   three percentages, optional alpha) or space-separated (optional
 //   "/ alpha"); channels are clamped to 0..255, alpha to 0..1;
+//   hsl() and hsla() in the same two forms: a hue in degrees (a number, or
+//   an angle in deg, grad, rad or turn), saturation and lightness as
+//   percentages;
 //   currentcolor and the system colour keywords (no RGB value).
 // Anything else gives nothing.
 std::optional<CssColour> ParseCssColour(std::string_view text);

@@ -37,6 +37,16 @@ TEST(CssColourTest, ColourTextsAndTheirValues) {
         {"rgb(255 128 0)", {255, 128, 0, 1.0}},
         {"rgb(255 128 0 / 0.25)", {255, 128, 0, 0.25}},
         {"rgb(1e2, 0, 0)", {100, 0, 0, 1.0}},
+        // The values the web engine computes for the same texts.
+        {"hsl(0, 100%, 50%)", {255, 0, 0, 1.0}},
+        {"hsl(120deg 100% 25%)", {0, 128, 0, 1.0}},
+        {"HSLA(240, 100%, 50%, 0.5)", {0, 0, 255, 0.5}},
+        {"hsl(0.5turn 100% 50% / 25%)", {0, 255, 255, 0.25}},
+        {"hsl(1rad, 50%, 50%)", {191, 186, 64, 1.0}},
+        {"hsl(100grad 50% 50%)", {128, 191, 64, 1.0}},
+        {"hsl(-120, 100%, 50%)", {0, 0, 255, 1.0}},
+        {"hsl(0, 150%, 50%)", {255, 0, 0, 1.0}},
+        {"hsla(0 100% 50%)", {255, 0, 0, 1.0}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
@@ -87,7 +97,14 @@ TEST(CssColourTest, TextsThatAreNoColour) {
         "rgb()",
         "rgb(1, 2, 3)x",
         "rgb(1,,2,3)",
-        "hsl(0, 100%, 50%)",
+        "hsl(0, 100, 50)",
+        "hsl(0%, 100%, 50%)",
+        "hsl(0 100% 50% 1)",
+        "hsl(0, 100%, 50% / 0.5)",
+        "hsl(none 100% 50%)",
+        "rgb(1deg, 2, 3)",
+        "rgb(1, 2, 3, 4deg)",
+        "hsl(1px, 50%, 50%)",
         "red}body{color:blue",
         "url(x)",
         "</style><script>",
