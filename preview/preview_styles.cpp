@@ -28,8 +28,8 @@ constexpr FaceStandIn StandIns[] = {
     {"MS UI Gothic", ProportionalGothic},
 };
 
-// The parts of a scroll bar, as the indexes of Bar_T_Color.
-enum Part : std::size_t { Base, Face, Track, Arrow, Light3d, Highlight, DarkShadow, Shadow };
+// The colours of a scroll bar, as the indexes of Bar_T_Color.
+enum BarColour : std::size_t { Base, Face, Track, Arrow, Light3d, Highlight, DarkShadow, Shadow };
 
 // The classic system colour of each part, used where neither the part's
 // own colour nor the base colour is set.

@@ -78,7 +78,7 @@ TEST(ScrollBarStyles, OneFaceColourGivesTheWholeSheet) {
     EXPECT_EQ(BuildScrollBarStyles(WithBars({"", "#FF0000"})), expected);
 }
 
-TEST(ScrollBarStyles, EachColourReachesItsPartAndBaseFillsTheRest) {
+TEST(ScrollBarStyles, EachColourReachesItsPieceAndBaseFillsTheRest) {
     // base, face, track, arrow, 3D light, highlight, dark shadow, shadow
     const Bars all = {"#000001", "#000002", "#000003", "#000004",
                       "#000005", "#000006", "#000007", "#000008"};
@@ -91,10 +91,10 @@ TEST(ScrollBarStyles, EachColourReachesItsPartAndBaseFillsTheRest) {
         std::string base, face, track, arrowFill, edges, insets;
     };
     const Case cases[] = {
-        {"EveryPartItsOwn", all, "rgb(0,0,1)", "rgb(0,0,2)", "rgb(0,0,3)", "rgb(0,0,4)",
+        {"EveryPieceItsOwn", all, "rgb(0,0,1)", "rgb(0,0,2)", "rgb(0,0,3)", "rgb(0,0,4)",
          "rgb(0,0,5) rgb(0,0,7) rgb(0,0,7) rgb(0,0,5)",
          "inset 1px 1px rgb(0,0,6), inset -1px -1px rgb(0,0,8)"},
-        {"BaseForEveryPartNotSetOrNoColour", baseOnly, "rgb(0,0,128)", "rgb(0,0,128)",
+        {"BaseForEveryPieceNotSetOrNoColour", baseOnly, "rgb(0,0,128)", "rgb(0,0,128)",
          "rgb(0,0,128)", "rgb(0,0,128)", "rgb(0,0,128) rgb(0,0,128) rgb(0,0,128) rgb(0,0,128)",
          "inset 1px 1px rgb(0,0,128), inset -1px -1px rgb(0,0,128)"},
         {"FormsOfColourNormalised", mixed, "rgb(10,11,12)", "rgb(10,11,12)", "rgb(26,0,255)",
