@@ -34,8 +34,11 @@ void OnNextModal(std::function<void(QWidget&)> action, int timeoutMs) {
     timer->setInterval(10);
     QObject::connect(timer, &QTimer::timeout, timer, [timer, elapsed, action, timeoutMs] {
         *elapsed += 10;
+        // Up means shown and active: keys typed into the box go to its
+        // focus widget, which it has only once its window is active, and a
+        // slow machine can show the box a turn of the loop before that.
         QWidget* modal = QApplication::activeModalWidget();
-        if (modal != nullptr && modal->isVisible()) {
+        if (modal != nullptr && modal->isVisible() && modal->isActiveWindow()) {
             Finish(timer);
             action(*modal);
         } else if (*elapsed > timeoutMs) {

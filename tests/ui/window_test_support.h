@@ -20,9 +20,10 @@ T* Find(const QWidget& root, const QString& name) {
     return root.findChild<T*>(name);
 }
 
-// Runs action on the next modal window as soon as it is up, from the event
-// loop of whatever exec() shows it. Gives up after timeoutMs, or when the
-// test ends (CancelPendingModalActions), whichever comes first.
+// Runs action on the next modal window as soon as it is up (shown and the
+// active window, so that it has its focus widget), from the event loop of
+// whatever exec() shows it. Gives up after timeoutMs, or when the test ends
+// (CancelPendingModalActions), whichever comes first.
 void OnNextModal(std::function<void(QWidget&)> action, int timeoutMs = 10000);
 
 // Stops every OnNextModal that still waits, so that it answers no later box.
