@@ -7,7 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
+#include <QRandomGenerator>
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
@@ -78,46 +78,100 @@ PreviewResult ReadTemplate(const QString& path, std::string& bytes) {
     return PreviewResult{PreviewFailure::None, path, {}};
 }
 
-// Replaces the page whole, or leaves the former page as it was.
+// The file a page name stands for: symbolic links are followed, so that a
+// page that is a link has the file it points to replaced and stays a link.
+// A chain of links that does not end (a loop) leaves the name as it is.
+QString FollowLinks(const QString& path) {
+    QFileInfo file(path);
+    for (int depth = 0; depth < 128; ++depth) {
+        if (!file.isSymLink()) return file.filePath();
+        file.setFile(file.symLinkTarget());
+    }
+    return path;
+}
+
+// A file in the page's folder that no other name there has, created for
+// writing only with the given permission bits (less the umask). Returns its
+// descriptor, or -1 with errno set.
+int CreateTemporary(const QByteArray& page, mode_t mode, QByteArray& name) {
+    static constexpr char kLetters[] =
+        "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        name = page + '.';
+        for (int i = 0; i < 6; ++i) {
+            name += kLetters[QRandomGenerator::global()->bounded(int(sizeof kLetters) - 1)];
+        }
+        const int fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+        if (fd >= 0 || errno != EEXIST) return fd;
+    }
+    errno = EEXIST;
+    return -1;
+}
+
+// Writes all of text to fd. Returns 0, or the errno of the write that
+// failed: a short write reports no error, so the rest is written again
+// until the system gives its reason.
+int WriteAll(int fd, const std::string& text) {
+    std::size_t written = 0;
+    while (written < text.size()) {
+        const ssize_t n = ::write(fd, text.data() + written, text.size() - written);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return errno;
+        }
+        written += static_cast<std::size_t>(n);
+    }
+    return 0;
+}
+
+// Replaces the page whole, or leaves the former page as it was: the text
+// goes into a new file in the same folder, which is then renamed over the
+// page, so that a reader (the web view) sees either page but never a part,
+// and a failure on the way removes the new file.
+//
+// The new file is not forced to disk (no fsync): the page is made anew by
+// every preview from the template and the settings, so nothing is lost if
+// a crash of the system takes it away, and waiting for the disk made up
+// most of the writer's time (often several milliseconds, at times tens)
+// for each preview and each live update.
 //
 // The page keeps the permissions it had. A page that its owner made
 // read-only is not replaced, also for root, whom the system would let write
-// it: the same failure an ordinary user gets.
+// it: the same failure an ordinary user gets. Nor is a page this process
+// may not write, though the folder would let it replace the file.
 PreviewResult WritePage(const QString& path, const std::string& text) {
+    const auto failed = [&path](int error) {
+        return Failure(PreviewFailure::PageNotWritable, path, SystemReason(error));
+    };
+    const QByteArray page = QFile::encodeName(FollowLinks(path));
     struct stat former {};
-    const bool exists = ::stat(QFile::encodeName(path).constData(), &former) == 0;
-    if (exists && S_ISREG(former.st_mode) && (former.st_mode & S_IWUSR) == 0) {
-        return Failure(PreviewFailure::PageNotWritable, path, SystemReason(EACCES));
+    const bool exists = ::stat(page.constData(), &former) == 0;
+    if (exists) {
+        if (S_ISDIR(former.st_mode)) return failed(EISDIR);
+        if (S_ISREG(former.st_mode) && (former.st_mode & S_IWUSR) == 0) return failed(EACCES);
+        if (::faccessat(AT_FDCWD, page.constData(), W_OK, AT_EACCESS) != 0) return failed(errno);
     }
-    QSaveFile file(path);
-    // Unbuffered, so that every failing write is seen here: with Qt's write
-    // buffer, a flush that fails inside commit() goes unnoticed (Qt 6.4) and
-    // a truncated page would replace the old one.
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
-        return Failure(PreviewFailure::PageNotWritable, path, file.errorString());
+    // A new page gets the usual bits of a new file; the new file for a
+    // former page stays private until it has that page's bits.
+    QByteArray temporary;
+    const int fd = CreateTemporary(page, exists ? 0600 : 0666, temporary);
+    if (fd < 0) return failed(errno);
+    const auto abandon = [&](int error) {
+        ::close(fd);
+        ::unlink(temporary.constData());
+        return failed(error);
+    };
+    if (const int error = WriteAll(fd, text); error != 0) return abandon(error);
+    if (exists && ::fchmod(fd, former.st_mode & 07777) != 0) return abandon(errno);
+    if (::close(fd) != 0) {
+        const int error = errno;
+        ::unlink(temporary.constData());
+        return failed(error);
     }
-    // A short write reports no error; writing the rest again gives the
-    // system's reason for it.
-    qint64 written = 0;
-    const auto size = static_cast<qint64>(text.size());
-    while (written < size) {
-        const qint64 n = file.write(text.data() + written, size - written);
-        if (n <= 0) {
-            const QString reason = file.errorString();
-            file.cancelWriting();
-            return Failure(PreviewFailure::PageNotWritable, path, reason);
-        }
-        written += n;
-    }
-    // The new file replaces the old one on commit; give it the old one's
-    // permission bits first.
-    if (exists && S_ISREG(former.st_mode) && ::fchmod(file.handle(), former.st_mode & 07777) != 0) {
-        const QString reason = SystemReason(errno);
-        file.cancelWriting();
-        return Failure(PreviewFailure::PageNotWritable, path, reason);
-    }
-    if (!file.commit()) {
-        return Failure(PreviewFailure::PageNotWritable, path, file.errorString());
+    if (::rename(temporary.constData(), page.constData()) != 0) {
+        const int error = errno;
+        ::unlink(temporary.constData());
+        return failed(error);
     }
     return PreviewResult{PreviewFailure::None, path, {}};
 }

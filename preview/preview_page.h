@@ -42,7 +42,9 @@ struct PreviewResult {
 // called when the template cannot be used. Only a regular file is read as
 // the template, and never one past the input limit. The new page keeps the
 // permission bits of the one it replaces, and a page without its owner's
-// write bit is never replaced, not even by root. Uses TemplatePath() and
+// write bit is never replaced, not even by root. A page that is a symbolic
+// link has the file it points to replaced. The page is not forced to disk:
+// it is made anew by every preview. Uses TemplatePath() and
 // PagePath() (file_places.h), so needs a QCoreApplication object.
 PreviewResult WritePreviewPage(const StyleSettings& settings);
 

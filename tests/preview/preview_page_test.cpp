@@ -347,6 +347,68 @@ TEST_F(PreviewPageTest, PageKeepsItsPermissions) {
     }
 }
 
+// A page made for the first time gets the bits of any new file: all but
+// what the umask takes away.
+TEST_F(PreviewPageTest, NewPageFollowsTheUmask) {
+    struct Case {
+        mode_t umask;
+        mode_t mode;
+    };
+    const Case cases[] = {{022, 0644}, {027, 0640}, {077, 0600}};
+    WriteBytes(templatePath_, kTemplate);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.umask);
+        QFile::remove(pagePath_);
+        const mode_t old = ::umask(c.umask);
+        const PreviewResult result = WritePreviewPage(SampleSettings(), dir_.path());
+        ::umask(old);
+
+        ASSERT_TRUE(result.ok()) << result.message().toStdString();
+        struct stat info {};
+        ASSERT_EQ(::stat(QFile::encodeName(pagePath_).constData(), &info), 0);
+        EXPECT_EQ(info.st_mode & 07777, c.mode);
+        EXPECT_EQ(Entries(dir_.path()), (QStringList{"temp.html", "temp.tem"}));
+    }
+}
+
+// A page that is a symbolic link stays one: the file it points to is
+// replaced, in the folder it lies in, and keeps its own bits; a link to no
+// file yet makes that file.
+TEST_F(PreviewPageTest, LinkedPageReplacesTheFileLinkedTo) {
+    struct Case {
+        const char* what;
+        bool targetExists;
+    };
+    const Case cases[] = {{"link to a page", true}, {"link to no file yet", false}};
+    WriteBytes(templatePath_, kTemplate);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QTemporaryDir elsewhere;
+        ASSERT_TRUE(elsewhere.isValid());
+        const QString target = elsewhere.filePath(QStringLiteral("page.html"));
+        if (c.targetExists) {
+            WriteBytes(target, kFormerPage);
+            ASSERT_EQ(::chmod(QFile::encodeName(target).constData(), 0604), 0);
+        }
+        QFile::remove(pagePath_);
+        ASSERT_TRUE(QFile::link(target, pagePath_));
+
+        const PreviewResult result = WritePreviewPage(SampleSettings(), dir_.path());
+
+        ASSERT_TRUE(result.ok()) << result.message().toStdString();
+        EXPECT_EQ(result.path, pagePath_);
+        EXPECT_EQ(QFileInfo(pagePath_).symLinkTarget(), target);
+        EXPECT_EQ(ReadBytes(target), ExpectedPage(SampleSettings()));
+        EXPECT_EQ(Entries(elsewhere.path()), QStringList{"page.html"});
+        EXPECT_EQ(Entries(dir_.path()), (QStringList{"temp.html", "temp.tem"}));
+        if (c.targetExists) {
+            struct stat info {};
+            ASSERT_EQ(::stat(QFile::encodeName(target).constData(), &info), 0);
+            EXPECT_EQ(info.st_mode & 07777, 0604);
+        }
+    }
+}
+
 // A limit on the size of files this process writes makes write(2) fail
 // with EFBIG part way through the page, as a full disk would.
 class FileSizeLimit {
