@@ -4,18 +4,26 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
 #include "settings/settings_file.h"
 #include "settings/settings_writer.h"
 #include "style/css_file.h"
-#include "style/input_limit.h"
 #include "style/settings_fields.h"
 #include "ui/qt_text.h"
 
 namespace tavisko::ui {
 namespace {
+
+// The largest settings file the window opens: far above any real settings
+// file, one with an inline data: image included, and far below the input
+// limit of tavisko-css, because a text field takes some 40 bytes of memory
+// per character of its text (a 50 MB value took 2.1 GB), so a file at that
+// limit could take some 10 GB.
+constexpr std::size_t kSettingsFileLimitBytes = std::size_t{16} * 1024 * 1024;
+constexpr const char* kSettingsFileLimitText = "16 MiB";
 
 QString Shown(const QString& path) {
     return QDir::toNativeSeparators(path);
@@ -119,18 +127,18 @@ SettingsFileRead ReadSettingsFile(const QString& path) {
                 .arg(file);
         return read;
     }
-    // A file past the input limit is no settings file either; the read
-    // stops one byte past the limit in case the file grows meanwhile.
+    // A file past the limit is no settings file either; the read stops one
+    // byte past the limit in case the file grows meanwhile.
     const auto tooLarge = [&] {
         read.problem = QStringLiteral(u"「%1」は設定ファイルとして開けません。%2 を超えています。")
-                           .arg(file, QLatin1String(kInputLimitText));
+                           .arg(file, QLatin1String(kSettingsFileLimitText));
         return read;
     };
-    if (static_cast<std::uint64_t>(info.size()) > kInputLimitBytes) return tooLarge();
+    if (static_cast<std::uint64_t>(info.size()) > kSettingsFileLimitBytes) return tooLarge();
     QFile input(path);
     QByteArray bytes;
-    if (input.open(QIODevice::ReadOnly)) bytes = input.read(kInputLimitBytes + 1);
-    if (static_cast<std::size_t>(bytes.size()) > kInputLimitBytes) return tooLarge();
+    if (input.open(QIODevice::ReadOnly)) bytes = input.read(kSettingsFileLimitBytes + 1);
+    if (static_cast<std::size_t>(bytes.size()) > kSettingsFileLimitBytes) return tooLarge();
     if (!input.isOpen() || input.error() != QFileDevice::NoError) {
         read.problem = WithReason(QStringLiteral(u"設定ファイル「%1」を読み込めません。").arg(file),
                                   input.errorString());

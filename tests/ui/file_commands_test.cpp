@@ -221,10 +221,10 @@ TEST_F(FileCommandsTest, FileThatCannotBeUsedChangesNothingAndSaysWhereAndWhy) {
     ASSERT_TRUE(QDir(dir.path()).mkdir("folder.tavisko"));
     WriteBytes(Path("bad-line.tavisko"), "# settings\nBG_T_Color=#FFFFFF\nNope=1\n");
     WriteBytes(Path("bad-bytes.tavisko"), "BG_T_Color=\xff\n");
-    // Sparse: one byte past the input limit without the disk space.
+    // Sparse: one byte past the window's limit without the disk space.
     QFile huge(Path("huge.tavisko"));
     ASSERT_TRUE(huge.open(QIODevice::WriteOnly));
-    ASSERT_TRUE(huge.resize(256 * 1024 * 1024 + 1));
+    ASSERT_TRUE(huge.resize(16 * 1024 * 1024 + 1));
     huge.close();
     WriteBytes(Path("bad-option.tavisko"), "\n\nT_Option1=7\n");
     WriteBytes(Path("bad-index.tavisko"), "L_T_Color[4]=red\n");
@@ -249,7 +249,7 @@ TEST_F(FileCommandsTest, FileThatCannotBeUsedChangesNothingAndSaysWhereAndWhy) {
           "「T_Check_Bold[0]」の値「yes」はチェックの値ではありません"}},
         {"long.tavisko", {"「" + QString(60, 'x') + "…」という設定項目はありません"}},
         {"controls.tavisko", {"「T_Option1」の値「\\x1B[2J\\x00」は選択肢の番号ではありません"}},
-        {"huge.tavisko", {"huge.tavisko", "256 MiB を超えています"}},
+        {"huge.tavisko", {"huge.tavisko", "16 MiB を超えています"}},
     };
     ASSERT_TRUE(window->saveSettingsFile(Path("kept.tavisko")));
     Control<QLineEdit>("BG_T_Color").setText("#123456");
