@@ -26,9 +26,9 @@ void Finish(QTimer* timer) {
     timer->deleteLater();
 }
 
-}  // namespace
-
-void OnNextModal(std::function<void(QWidget&)> action, int timeoutMs) {
+// Starts the wait of OnNextModal and returns its timer, which deletes
+// itself once the wait is over.
+QTimer* StartModalWait(std::function<void(QWidget&)> action, int timeoutMs) {
     auto* timer = new QTimer;
     auto elapsed = std::make_shared<int>(0);
     timer->setInterval(10);
@@ -48,6 +48,13 @@ void OnNextModal(std::function<void(QWidget&)> action, int timeoutMs) {
     std::erase_if(PendingModalTimers(), [](const QPointer<QTimer>& t) { return t.isNull(); });
     PendingModalTimers().push_back(timer);
     timer->start();
+    return timer;
+}
+
+}  // namespace
+
+void OnNextModal(std::function<void(QWidget&)> action, int timeoutMs) {
+    StartModalWait(std::move(action), timeoutMs);
 }
 
 void CancelPendingModalActions() {
@@ -59,12 +66,16 @@ void CancelPendingModalActions() {
 
 ModalWatch::ModalWatch(int waitMs) : appeared_(std::make_shared<bool>(false)) {
     auto appeared = appeared_;
-    OnNextModal(
+    timer_ = StartModalWait(
         [appeared](QWidget& modal) {
             *appeared = true;
             if (auto* dialog = qobject_cast<QDialog*>(&modal)) dialog->reject();
         },
         waitMs);
+}
+
+ModalWatch::~ModalWatch() {
+    if (timer_) Finish(timer_);
 }
 
 QString RunJavaScript(QWebEngineView& view, const QString& script, int timeoutMs) {

@@ -5,7 +5,9 @@
 #include <QApplication>
 #include <QDialog>
 #include <QPoint>
+#include <QPointer>
 #include <QString>
+#include <QTimer>
 #include <QWidget>
 #include <functional>
 #include <memory>
@@ -31,14 +33,22 @@ void OnNextModal(std::function<void(QWidget&)> action, int timeoutMs = 10000);
 void CancelPendingModalActions();
 
 // Whether a modal window came up within waitMs; if one did, it is closed
-// with reject() so that the caller is not left blocked in it.
+// with reject() so that the caller is not left blocked in it. The watch
+// also ends when it goes out of scope: a busy machine runs its timer late,
+// and a watch still waiting would take the box of a later step away from
+// that step's own watch or OnNextModal.
 class ModalWatch {
 public:
     explicit ModalWatch(int waitMs = 300);
+    ~ModalWatch();
+    ModalWatch(const ModalWatch&) = delete;
+    ModalWatch& operator=(const ModalWatch&) = delete;
+
     bool appeared() const { return *appeared_; }
 
 private:
     std::shared_ptr<bool> appeared_;
+    QPointer<QTimer> timer_;
 };
 
 // Runs a script in the view's page and returns its result as text, or an

@@ -1,6 +1,7 @@
 // The window tests' helpers after a time-out: a JavaScript answer or a
 // modal-box action that comes after its test gave up touches nothing of a
-// later call or a later test. The two OnNextModal tests run in this order.
+// later call or a later test, and a modal watch ends with its scope. The two
+// OnNextModal tests run in this order.
 #include "window_test_support.h"
 
 #include <gtest/gtest.h>
@@ -27,6 +28,17 @@ TEST(OnNextModal, B_AnswersNoBoxOfALaterTest) {
     QTimer::singleShot(500, &dialog, &QDialog::reject);
     EXPECT_EQ(dialog.exec(), QDialog::Rejected);
     EXPECT_FALSE(lateActionRan);
+}
+
+TEST(ModalWatch, EndsWithItsScopeAndLeavesTheNextBoxToTheNextWatch) {
+    // A watch whose step is over, its time not yet run out (no event loop
+    // ran, as on a busy machine): the next step's box is the next watch's.
+    { ModalWatch earlier(10000); }
+    ModalWatch later;
+    QDialog dialog;
+    QTimer::singleShot(5000, &dialog, &QDialog::accept);  // if no watch sees it
+    EXPECT_EQ(dialog.exec(), QDialog::Rejected);
+    EXPECT_TRUE(later.appeared());
 }
 
 TEST(RunJavaScript, AnAnswerAfterTheTimeOutGoesNowhere) {
