@@ -125,15 +125,16 @@ int WriteAll(int fd, const std::string& text) {
 }
 
 // Replaces the page whole, or leaves the former page as it was: the text
-// goes into a new file in the same folder, which is then renamed over the
-// page, so that a reader (the web view) sees either page but never a part,
-// and a failure on the way removes the new file.
+// goes into a new file in the same folder, which then takes the page's name
+// in one step, so that a reader (the web view) sees either page but never a
+// part, and a failure on the way removes the new file.
 //
 // The new file is not forced to disk (no fsync): the page is made anew by
-// every preview from the template and the settings, so nothing is lost if
-// a crash of the system takes it away, and waiting for the disk made up
-// most of the writer's time (often several milliseconds, at times tens)
-// for each preview and each live update.
+// every preview from the template and the settings, so a crash of the
+// system that takes it away (the page may then come back empty) loses
+// nothing the next preview does not write again, while waiting for the
+// disk made up most of the writer's time (often several milliseconds, at
+// times tens) for each preview and each live update.
 //
 // The page keeps the permissions it had. A page that its owner made
 // read-only is not replaced, also for root, whom the system would let write
@@ -173,8 +174,9 @@ PreviewResult WritePage(const QString& path, const std::string& text) {
     // but the file system does not start writing the new file out on the
     // spot, as ext4 does when a rename replaces a file (that alone took
     // 0.4 ms at the median and near 4 ms one time in ten). Where the file
-    // system cannot swap, the rename does it. The former page's removal
-    // cannot undo the new page, so its outcome changes nothing here.
+    // system cannot swap, the rename does it. The new page is in place once
+    // swapped; should the former one's removal fail, it is merely left
+    // beside it under the temporary name.
     if (exists && S_ISREG(former.st_mode) &&
         ::renameat2(AT_FDCWD, temporary.constData(), AT_FDCWD, page.constData(), RENAME_EXCHANGE) ==
             0) {
