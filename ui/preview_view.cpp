@@ -63,7 +63,7 @@ void SetPreviewStyles(QWebEngineView& view, const StyleSettings& settings) {
 
 void ShowPreviewPage(QWebEngineView& view, const QUrl& page, const StyleSettings& settings) {
     SetPreviewStyles(view, settings);
-    SetScript(view, PlaceScript, QString(), QWebEngineScript::ApplicationWorld);
+    SetScript(view, PlaceScript, QString(), QWebEngineScript::MainWorld);
     LoadOrReload(view, view.url(), page);
 }
 
@@ -71,16 +71,17 @@ void UpdatePreviewPage(QWebEngineView& view, const QUrl& page, const StyleSettin
     SetPreviewStyles(view, settings);
     const QPointF place = view.page()->scrollPosition();
     // Scrolling as soon as the document is parsed puts the page at its place
-    // before the engine paints it.
+    // before the engine paints it. The page's own world, as for the styles;
+    // scrollTo is taken when the document is made, before any script of the
+    // page could replace it.
     SetScript(view, PlaceScript,
-              QStringLiteral("history.scrollRestoration = 'manual'; "
+              QStringLiteral("(function () { const scrollTo = window.scrollTo.bind(window); "
+                             "history.scrollRestoration = 'manual'; "
                              "document.addEventListener('DOMContentLoaded', () => "
-                             "window.scrollTo(%1, %2));")
+                             "scrollTo(%1, %2)); })();")
                   .arg(place.x())
                   .arg(place.y()),
-              // Kept apart from the page's scripts, which could otherwise
-              // replace window.scrollTo or stop the event.
-              QWebEngineScript::ApplicationWorld);
+              QWebEngineScript::MainWorld);
     LoadOrReload(view, view.url().adjusted(QUrl::RemoveFragment), page);
 }
 

@@ -184,6 +184,35 @@ TEST_F(PreviewWindowTest, ChangesShowAfterThePauseAsOneUpdateKeepingThePlace) {
     EXPECT_EQ(window->tabs()->currentIndex(), 0);
 }
 
+// A template whose own script replaces window.scrollTo still has its place
+// kept: the view's script takes scrollTo before any script of the page runs.
+TEST_F(PreviewWindowTest, ThePlaceIsKeptWhenThePageReplacesScrollTo) {
+    const QByteArray original = ReadFile(TemplatePath());
+    QByteArray changed = original;
+    changed.replace("<body>", "<body><script>window.scrollTo = () => {};</script>");
+    ASSERT_NE(changed, original);
+    ASSERT_TRUE(QFile::rename(TemplatePath(), hiddenTemplate));
+    {
+        QFile file(TemplatePath());
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        ASSERT_EQ(file.write(changed), changed.size());
+    }
+    PreviewWindow& preview = Open();
+    // Scrolled without scrollTo; the view learns of the place a moment later.
+    QElapsedTimer clock;
+    clock.start();
+    while (View().page()->scrollPosition().y() != 300 && clock.elapsed() < 5000) {
+        Js(View(), "document.scrollingElement.scrollTop = 300");
+        QTest::qWait(20);
+    }
+    ASSERT_EQ(View().page()->scrollPosition().y(), 300);
+
+    QSignalSpy shown(preview.live(), &LivePreview::pageShown);
+    preview.live()->updateNow();
+    ASSERT_TRUE(WaitForUpdates(shown, 1));
+    EXPECT_EQ(Js(View(), "window.scrollY"), "300");
+}
+
 TEST_F(PreviewWindowTest, AChangeDuringALoadGivesOneMoreUpdateAfterIt) {
     PreviewWindow& preview = Open();
     QSignalSpy shown(preview.live(), &LivePreview::pageShown);
