@@ -123,6 +123,5 @@ int main(int argc, char** argv) {
         std::printf("%-30s %10.1f %10.1f %6.1fx\n", c.name, build->second, floor->second,
                     build->second / floor->second);
     }
-    std::printf("goal: a block with every field set under 2000 ns\n");
     return 0;
 }
