@@ -24,7 +24,7 @@ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DTAVISKO_WERROR=ON
 cmake --build "$build" --target tavisko_fuzzers --parallel
 
-mkdir -p "$build/artifacts"
+mkdir -p "$build/artifacts" "$build/logs"
 status=0
 for fuzzer in "$build"/fuzz/*_fuzzer; do
   name="$(basename "$fuzzer")"
@@ -35,9 +35,15 @@ for fuzzer in "$build"/fuzz/*_fuzzer; do
   if [ -f "$fuzzer.dict" ]; then
     args+=(-dict="$fuzzer.dict")
   fi
-  echo "== $name: $seconds s" >&2
-  # New inputs go into the first folder; the seeds are only read.
-  if ! "$fuzzer" "${args[@]}" "$corpus" "$build/fuzz/seeds/$name"; then
+  log="$build/logs/$name.log"
+  echo "== $name: $seconds s (whole log: $log)" >&2
+  # New inputs go into the first folder; the seeds are only read. The log
+  # gets every line of the run; the summary shows the start, the end and
+  # the figures, and the report itself when the run fails.
+  if "$fuzzer" "${args[@]}" "$corpus" "$build/fuzz/seeds/$name" >"$log" 2>&1; then
+    grep -E 'INITED|DONE|^stat::' "$log" >&2 || true
+  else
+    tail -n 60 "$log" >&2
     echo "== $name found a failure: see $build/artifacts/" >&2
     status=1
   fi
