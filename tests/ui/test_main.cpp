@@ -1,5 +1,6 @@
 // The widget tests need the application object before any test runs, and
-// each test's waits for modal boxes end with the test.
+// each test's waits for modal boxes end with the test; a box left open
+// fails its test rather than blocking it.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -28,5 +29,6 @@ int main(int argc, char* argv[]) {
     qputenv("XDG_STATE_HOME", state.path().toLocal8Bit());
     ::testing::InitGoogleTest(&argc, argv);
     ::testing::UnitTest::GetInstance()->listeners().Append(new CancelWaitsAtTestEnd);
+    tavisko::ui::test::FailModalsLeftOpen();
     return RUN_ALL_TESTS();
 }

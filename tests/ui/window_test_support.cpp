@@ -1,5 +1,8 @@
 #include "window_test_support.h"
 
+#include <gtest/gtest.h>
+
+#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QPointer>
 #include <QTest>
@@ -62,6 +65,39 @@ void CancelPendingModalActions() {
         if (timer) Finish(timer);
     }
     PendingModalTimers().clear();
+}
+
+QTimer* FailModalsLeftOpen(int limitMs) {
+    struct Open {
+        QPointer<QWidget> modal;
+        QElapsedTimer since;
+    };
+    auto open = std::make_shared<Open>();
+    auto* timer = new QTimer(qApp);
+    QObject::connect(timer, &QTimer::timeout, timer, [open, limitMs] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (modal == nullptr || !modal->isVisible()) {
+            open->modal = nullptr;
+            return;
+        }
+        if (modal != open->modal) {
+            open->modal = modal;
+            open->since.start();
+            return;
+        }
+        if (open->since.elapsed() < limitMs) return;
+        ADD_FAILURE() << "a modal window was left open for " << limitMs / 1000
+                      << " s with nothing to answer it: " << modal->metaObject()->className()
+                      << " \"" << modal->windowTitle().toStdString() << "\"";
+        open->modal = nullptr;
+        if (auto* dialog = qobject_cast<QDialog*>(modal)) {
+            dialog->reject();
+        } else {
+            modal->close();
+        }
+    });
+    timer->start(100);
+    return timer;
 }
 
 ModalWatch::ModalWatch(int waitMs) : appeared_(std::make_shared<bool>(false)) {

@@ -32,6 +32,12 @@ void OnNextModal(std::function<void(QWidget&)> action, int timeoutMs = 10000);
 // test_main.cpp calls it at the end of every test.
 void CancelPendingModalActions();
 
+// From now on, a modal window that stays up for limitMs (by the clock) fails
+// the test that is running and is closed, so that a box nobody answers ends
+// in a failure naming it instead of a test blocked until CTest's time-out.
+// test_main.cpp starts it once. Deleting the timer returned stops it.
+QTimer* FailModalsLeftOpen(int limitMs = 60000);
+
 // Whether a modal window came up within waitMs; if one did, it is closed
 // with reject() so that the caller is not left blocked in it. The watch
 // also ends when it goes out of scope: a busy machine runs its timer late,

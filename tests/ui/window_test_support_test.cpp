@@ -1,14 +1,17 @@
 // The window tests' helpers after a time-out: a JavaScript answer or a
 // modal-box action that comes after its test gave up touches nothing of a
-// later call or a later test, and a modal watch ends with its scope. The two
+// later call or a later test, a modal watch ends with its scope, and a box
+// that nothing answers fails its test instead of blocking it. The two
 // OnNextModal tests run in this order.
 #include "window_test_support.h"
 
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
 #include <QDialog>
 #include <QTimer>
 #include <QWebEngineView>
+#include <memory>
 
 namespace tavisko::ui::test {
 namespace {
@@ -39,6 +42,20 @@ TEST(ModalWatch, EndsWithItsScopeAndLeavesTheNextBoxToTheNextWatch) {
     QTimer::singleShot(5000, &dialog, &QDialog::accept);  // if no watch sees it
     EXPECT_EQ(dialog.exec(), QDialog::Rejected);
     EXPECT_TRUE(later.appeared());
+}
+
+TEST(FailModalsLeftOpen, ABoxNobodyAnswersFailsTheTestAndIsClosed) {
+    const std::unique_ptr<QTimer> watchdog(FailModalsLeftOpen(300));
+    int result = -1;
+    EXPECT_NONFATAL_FAILURE(
+        {
+            QDialog dialog;
+            dialog.setWindowTitle("unanswered");
+            QTimer::singleShot(10000, &dialog, &QDialog::accept);  // if nothing closes it
+            result = dialog.exec();
+        },
+        "QDialog \"unanswered\"");
+    EXPECT_EQ(result, QDialog::Rejected);
 }
 
 TEST(RunJavaScript, AnAnswerAfterTheTimeOutGoesNowhere) {
