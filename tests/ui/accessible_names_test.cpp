@@ -5,6 +5,7 @@
 
 #include <QAccessible>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -62,79 +63,194 @@ protected:
     MainWindow window;
 };
 
+// Every named control of the window and its name as a user reads the window:
+// the frame's caption, the row's caption and, in rows of several, the column.
+// Written out from the captions on the screen, one entry per control.
+const std::pair<const char*, const char*> ExpectedNames[] = {
+    // 文字: the scope options, then the same rows in the frames for the body
+    // and for tables.
+    {"T_Option1(1)", "文字 適応範囲 本文・テーブル同一設定"},
+    {"T_Option1(0)", "文字 適応範囲 本文・テーブル別設定"},
+    {"T_Cmb_Font(0)", "本文＆テーブル内 フォント"},
+    {"T_Cmb_FontSize1(0)", "本文＆テーブル内 大きさ"},
+    {"T_Cmb_FontSize2(0)", "本文＆テーブル内 大きさ 単位"},
+    {"T_T_Color(0)", "本文＆テーブル内 色"},
+    {"T_Lbl_ColorSelect(0)", "本文＆テーブル内 色 色選択"},
+    {"T_Check_Bold(0)", "本文＆テーブル内 属性 太字"},
+    {"T_Check_Italic(0)", "本文＆テーブル内 属性 斜体"},
+    {"T_Cmb_Font(1)", "テーブル内 フォント"},
+    {"T_Cmb_FontSize1(1)", "テーブル内 大きさ"},
+    {"T_Cmb_FontSize2(1)", "テーブル内 大きさ 単位"},
+    {"T_T_Color(1)", "テーブル内 色"},
+    {"T_Lbl_ColorSelect(1)", "テーブル内 色 色選択"},
+    {"T_Check_Bold(1)", "テーブル内 属性 太字"},
+    {"T_Check_Italic(1)", "テーブル内 属性 斜体"},
+    // リンク: four frames, one per link state, with the same rows.
+    {"L_T_Color(0)", "未訪問 文字色"},
+    {"L_Lbl_ColorSelect(0)", "未訪問 文字色 色選択"},
+    {"L_Check_Bold(0)", "未訪問 属性 太字"},
+    {"L_Check_Italic(0)", "未訪問 属性 斜体"},
+    {"L_Check_OverLine(0)", "未訪問 修飾 上線"},
+    {"L_Check_UnderLine(0)", "未訪問 修飾 下線"},
+    {"L_Check_CenterLine(0)", "未訪問 修飾 打消線"},
+    {"L_T_BColor(0)", "未訪問 背景色"},
+    {"L_Lbl_BColorSelect(0)", "未訪問 背景色 色選択"},
+    {"L_T_Color(1)", "訪問済み 文字色"},
+    {"L_Lbl_ColorSelect(1)", "訪問済み 文字色 色選択"},
+    {"L_Check_Bold(1)", "訪問済み 属性 太字"},
+    {"L_Check_Italic(1)", "訪問済み 属性 斜体"},
+    {"L_Check_OverLine(1)", "訪問済み 修飾 上線"},
+    {"L_Check_UnderLine(1)", "訪問済み 修飾 下線"},
+    {"L_Check_CenterLine(1)", "訪問済み 修飾 打消線"},
+    {"L_T_BColor(1)", "訪問済み 背景色"},
+    {"L_Lbl_BColorSelect(1)", "訪問済み 背景色 色選択"},
+    {"L_T_Color(2)", "訪問中 文字色"},
+    {"L_Lbl_ColorSelect(2)", "訪問中 文字色 色選択"},
+    {"L_Check_Bold(2)", "訪問中 属性 太字"},
+    {"L_Check_Italic(2)", "訪問中 属性 斜体"},
+    {"L_Check_OverLine(2)", "訪問中 修飾 上線"},
+    {"L_Check_UnderLine(2)", "訪問中 修飾 下線"},
+    {"L_Check_CenterLine(2)", "訪問中 修飾 打消線"},
+    {"L_T_BColor(2)", "訪問中 背景色"},
+    {"L_Lbl_BColorSelect(2)", "訪問中 背景色 色選択"},
+    {"L_T_Color(3)", "カーソルが触れた時 文字色"},
+    {"L_Lbl_ColorSelect(3)", "カーソルが触れた時 文字色 色選択"},
+    {"L_Check_Bold(3)", "カーソルが触れた時 属性 太字"},
+    {"L_Check_Italic(3)", "カーソルが触れた時 属性 斜体"},
+    {"L_Check_OverLine(3)", "カーソルが触れた時 修飾 上線"},
+    {"L_Check_UnderLine(3)", "カーソルが触れた時 修飾 下線"},
+    {"L_Check_CenterLine(3)", "カーソルが触れた時 修飾 打消線"},
+    {"L_T_BColor(3)", "カーソルが触れた時 背景色"},
+    {"L_Lbl_BColorSelect(3)", "カーソルが触れた時 背景色 色選択"},
+    // テーブル: the outer border and the cell border.
+    {"Ta_T_Color(0)", "外枠 枠の色"},
+    {"Ta_Lbl_ColorSelect(0)", "外枠 枠の色 色選択"},
+    {"Ta_Cmb_Width1(0)", "外枠 枠の太さ"},
+    {"Ta_Cmb_Width2(0)", "外枠 枠の太さ 単位"},
+    {"Ta_Cmb_Style(0)", "外枠 枠のスタイル"},
+    {"Ta_Cmb_Margin1(0)", "外枠 枠の外の余白"},
+    {"Ta_Cmb_Margin2(0)", "外枠 枠の外の余白 単位"},
+    {"Ta_Cmb_Padding1(0)", "外枠 枠の内の余白"},
+    {"Ta_Cmb_Padding2(0)", "外枠 枠の内の余白 単位"},
+    {"Ta_T_BColor(0)", "外枠 背景色"},
+    {"Ta_Lbl_BColorSelect(0)", "外枠 背景色 色選択"},
+    {"Ta_T_Color(1)", "セル枠 枠の色"},
+    {"Ta_Lbl_ColorSelect(1)", "セル枠 枠の色 色選択"},
+    {"Ta_Cmb_Width1(1)", "セル枠 枠の太さ"},
+    {"Ta_Cmb_Width2(1)", "セル枠 枠の太さ 単位"},
+    {"Ta_Cmb_Style(1)", "セル枠 枠のスタイル"},
+    {"Ta_Cmb_Margin1(1)", "セル枠 枠の外の余白"},
+    {"Ta_Cmb_Margin2(1)", "セル枠 枠の外の余白 単位"},
+    {"Ta_Cmb_Padding1(1)", "セル枠 枠の内の余白"},
+    {"Ta_Cmb_Padding2(1)", "セル枠 枠の内の余白 単位"},
+    {"Ta_T_BColor(1)", "セル枠 背景色"},
+    {"Ta_Lbl_BColorSelect(1)", "セル枠 背景色 色選択"},
+    // 背景: the two position rows under 画像表示位置 read as their own
+    // captions, 横方向 and 縦方向.
+    {"BG_T_Color", "背景 色"},
+    {"BG_Lbl_ColorSelect", "背景 色 色選択"},
+    {"BG_T_Image", "背景 画像(URL)"},
+    {"BG_Op_ImgSet1(0)", "背景 画像の並べ方 敷き詰める"},
+    {"BG_Op_ImgSet1(1)", "背景 画像の並べ方 横に並べる"},
+    {"BG_Op_ImgSet1(2)", "背景 画像の並べ方 縦に並べる"},
+    {"BG_Op_ImgSet1(3)", "背景 画像の並べ方 １つだけ表示"},
+    {"BG_Op_ImgSet2Side(0)", "背景 横方向 左"},
+    {"BG_Op_ImgSet2Side(1)", "背景 横方向 中"},
+    {"BG_Op_ImgSet2Side(2)", "背景 横方向 右"},
+    {"BG_Op_ImgSet2Length(0)", "背景 縦方向 上"},
+    {"BG_Op_ImgSet2Length(1)", "背景 縦方向 中"},
+    {"BG_Op_ImgSet2Length(2)", "背景 縦方向 下"},
+    {"BG_Op_Scroll(0)", "背景 スクロール 背景スクロールする"},
+    {"BG_Op_Scroll(1)", "背景 スクロール 背景スクロールしない"},
+    // スクロールバー: the frame reads as the tab's caption, without the note
+    // in brackets that its own caption carries.
+    {"Bar_T_Color(0)", "スクロールバー 基本色"},
+    {"Bar_Lbl_ColorSelect(0)", "スクロールバー 基本色 色選択"},
+    {"Bar_T_Color(1)", "スクロールバー バーの色"},
+    {"Bar_Lbl_ColorSelect(1)", "スクロールバー バーの色 色選択"},
+    {"Bar_T_Color(2)", "スクロールバー 背景の色"},
+    {"Bar_Lbl_ColorSelect(2)", "スクロールバー 背景の色 色選択"},
+    {"Bar_T_Color(3)", "スクロールバー 矢印の色"},
+    {"Bar_Lbl_ColorSelect(3)", "スクロールバー 矢印の色 色選択"},
+    {"Bar_T_Color(4)", "スクロールバー 左・上枠外側の色"},
+    {"Bar_Lbl_ColorSelect(4)", "スクロールバー 左・上枠外側の色 色選択"},
+    {"Bar_T_Color(5)", "スクロールバー 左・上枠内側の色"},
+    {"Bar_Lbl_ColorSelect(5)", "スクロールバー 左・上枠内側の色 色選択"},
+    {"Bar_T_Color(6)", "スクロールバー 右・下枠外側の色"},
+    {"Bar_Lbl_ColorSelect(6)", "スクロールバー 右・下枠外側の色 色選択"},
+    {"Bar_T_Color(7)", "スクロールバー 右・下枠内側の色"},
+    {"Bar_Lbl_ColorSelect(7)", "スクロールバー 右・下枠内側の色 色選択"},
+    // その他: spacing, cursors, the page border and the shift of links.
+    {"Oth_Cmb_LSpase1(0)", "間隔 行間"},
+    {"Oth_Cmb_LSpase2(0)", "間隔 行間 単位"},
+    {"Oth_Cmb_LSpase1(1)", "間隔 字間"},
+    {"Oth_Cmb_LSpase2(1)", "間隔 字間 単位"},
+    {"Oth_Cmb_Mouse(0)", "マウスカーソル 通常"},
+    {"Oth_Cmb_Mouse(1)", "マウスカーソル リンク"},
+    {"Oth_Cmb_Margin1", "全体枠 余白"},
+    {"Oth_Cmb_Margin2", "全体枠 余白 単位"},
+    {"Oth_Op_Border(0)", "全体枠 枠 枠なし"},
+    {"Oth_Op_Border(1)", "全体枠 枠 枠あり"},
+    {"Oth_T_Color", "全体枠 枠の色"},
+    {"Oth_Lbl_ColorSelect", "全体枠 枠の色 色選択"},
+    {"Oth_Cmb_BWidth1", "全体枠 枠の太さ"},
+    {"Oth_Cmb_BWidth2", "全体枠 枠の太さ 単位"},
+    {"Oth_Cmb_BStyle", "全体枠 枠のスタイル"},
+    {"Oth_Cmb_LinkZure1(0)", "リンク接触時の文字・画像のずれ 上"},
+    {"Oth_Cmb_LinkZure2(0)", "リンク接触時の文字・画像のずれ 上 単位"},
+    {"Oth_Cmb_LinkZure1(1)", "リンク接触時の文字・画像のずれ 下"},
+    {"Oth_Cmb_LinkZure2(1)", "リンク接触時の文字・画像のずれ 下 単位"},
+    {"Oth_Cmb_LinkZure1(2)", "リンク接触時の文字・画像のずれ 右"},
+    {"Oth_Cmb_LinkZure2(2)", "リンク接触時の文字・画像のずれ 右 単位"},
+    {"Oth_Cmb_LinkZure1(3)", "リンク接触時の文字・画像のずれ 左"},
+    {"Oth_Cmb_LinkZure2(3)", "リンク接触時の文字・画像のずれ 左 単位"},
+    // プレビュー, ソース and the buttons below the tabs.
+    {"WebBrowser1", "プレビュー"},
+    {"T_Source", "ソース"},
+    {"Web_Cmd_View", "プレビュー更新"},
+    {"Cmd_Source", "ソース作成"},
+    {"Cmd_End", "終了"},
+};
+
 TEST_F(AccessibleNamesTest, ControlsAreNamedByFrameRowAndColumn) {
-    const std::pair<const char*, const char*> names[] = {
-        // 文字
-        {"T_Option1(1)", "文字 適応範囲 本文・テーブル同一設定"},
-        {"T_Option1(0)", "文字 適応範囲 本文・テーブル別設定"},
-        {"T_Cmb_Font(0)", "本文＆テーブル内 フォント"},
-        {"T_Cmb_FontSize1(0)", "本文＆テーブル内 大きさ"},
-        {"T_Cmb_FontSize2(0)", "本文＆テーブル内 大きさ 単位"},
-        {"T_T_Color(0)", "本文＆テーブル内 色"},
-        {"T_Lbl_ColorSelect(0)", "本文＆テーブル内 色 色選択"},
-        {"T_Check_Bold(0)", "本文＆テーブル内 属性 太字"},
-        {"T_Cmb_FontSize2(1)", "テーブル内 大きさ 単位"},
-        {"T_Lbl_ColorSelect(1)", "テーブル内 色 色選択"},
-        {"T_Check_Italic(1)", "テーブル内 属性 斜体"},
-        // リンク
-        {"L_T_Color(0)", "未訪問 文字色"},
-        {"L_Lbl_ColorSelect(0)", "未訪問 文字色 色選択"},
-        {"L_Check_Bold(1)", "訪問済み 属性 太字"},
-        {"L_Check_OverLine(2)", "訪問中 修飾 上線"},
-        {"L_Check_CenterLine(2)", "訪問中 修飾 打消線"},
-        {"L_T_BColor(3)", "カーソルが触れた時 背景色"},
-        {"L_Lbl_BColorSelect(3)", "カーソルが触れた時 背景色 色選択"},
-        // テーブル
-        {"Ta_T_Color(0)", "外枠 枠の色"},
-        {"Ta_Lbl_ColorSelect(0)", "外枠 枠の色 色選択"},
-        {"Ta_Cmb_Width1(1)", "セル枠 枠の太さ"},
-        {"Ta_Cmb_Width2(1)", "セル枠 枠の太さ 単位"},
-        {"Ta_Cmb_Style(0)", "外枠 枠のスタイル"},
-        {"Ta_Cmb_Margin1(1)", "セル枠 枠の外の余白"},
-        {"Ta_Cmb_Padding2(0)", "外枠 枠の内の余白 単位"},
-        {"Ta_T_BColor(1)", "セル枠 背景色"},
-        {"Ta_Lbl_BColorSelect(1)", "セル枠 背景色 色選択"},
-        // 背景
-        {"BG_T_Color", "背景 色"},
-        {"BG_Lbl_ColorSelect", "背景 色 色選択"},
-        {"BG_T_Image", "背景 画像(URL)"},
-        {"BG_Op_ImgSet1(0)", "背景 画像の並べ方 敷き詰める"},
-        {"BG_Op_ImgSet1(3)", "背景 画像の並べ方 １つだけ表示"},
-        {"BG_Op_ImgSet2Side(1)", "背景 横方向 中"},
-        {"BG_Op_ImgSet2Length(1)", "背景 縦方向 中"},
-        {"BG_Op_Scroll(1)", "背景 スクロール 背景スクロールしない"},
-        // スクロールバー
-        {"Bar_T_Color(0)", "スクロールバー 基本色"},
-        {"Bar_Lbl_ColorSelect(0)", "スクロールバー 基本色 色選択"},
-        {"Bar_T_Color(7)", "スクロールバー 右・下枠内側の色"},
-        // その他
-        {"Oth_Cmb_LSpase1(0)", "間隔 行間"},
-        {"Oth_Cmb_LSpase2(1)", "間隔 字間 単位"},
-        {"Oth_Cmb_Mouse(0)", "マウスカーソル 通常"},
-        {"Oth_Cmb_Mouse(1)", "マウスカーソル リンク"},
-        {"Oth_Cmb_Margin1", "全体枠 余白"},
-        {"Oth_Cmb_Margin2", "全体枠 余白 単位"},
-        {"Oth_Op_Border(0)", "全体枠 枠 枠なし"},
-        {"Oth_Op_Border(1)", "全体枠 枠 枠あり"},
-        {"Oth_T_Color", "全体枠 枠の色"},
-        {"Oth_Lbl_ColorSelect", "全体枠 枠の色 色選択"},
-        {"Oth_Cmb_BWidth2", "全体枠 枠の太さ 単位"},
-        {"Oth_Cmb_BStyle", "全体枠 枠のスタイル"},
-        {"Oth_Cmb_LinkZure1(0)", "リンク接触時の文字・画像のずれ 上"},
-        {"Oth_Cmb_LinkZure2(3)", "リンク接触時の文字・画像のずれ 左 単位"},
-        // プレビュー, ソース and the buttons
-        {"WebBrowser1", "プレビュー"},
-        {"T_Source", "ソース"},
-        {"Web_Cmd_View", "プレビュー更新"},
-        {"Cmd_Source", "ソース作成"},
-        {"Cmd_End", "終了"},
-    };
-    for (const auto& [control, name] : names) {
+    for (const auto& [control, name] : ExpectedNames) {
         SCOPED_TRACE(control);
         QWidget* widget = Find(window, control);
         ASSERT_NE(widget, nullptr);
         EXPECT_EQ(TreeName(*widget), name);
     }
+}
+
+// A control added later without an entry above fails here: the table holds
+// every control that Tab reaches and every control given a name of its own,
+// but for frames, which read as their captions.
+TEST_F(AccessibleNamesTest, TheTableHoldsEveryNamedControl) {
+    std::set<QString> named;
+    for (QWidget* control : TabStops()) named.insert(control->objectName());
+    QTabBar* strip = window.tabs()->tabBar();
+    for (QWidget* w : window.centralWidget()->findChildren<QWidget*>()) {
+        if (w->accessibleName().isEmpty() || qobject_cast<QGroupBox*>(w) != nullptr) continue;
+        if (qobject_cast<QComboBox*>(w->parentWidget()) != nullptr) continue;
+        if (w == strip || strip->isAncestorOf(w)) continue;
+        named.insert(w->objectName());
+    }
+    std::set<QString> listed;
+    for (const auto& [control, name] : ExpectedNames) {
+        EXPECT_TRUE(listed.insert(control).second) << control << " is listed twice";
+    }
+    QStringList missing;
+    QStringList extra;
+    for (const QString& control : named) {
+        if (listed.count(control) == 0) missing << control;
+    }
+    for (const QString& control : listed) {
+        if (named.count(control) == 0) extra << control;
+    }
+    EXPECT_TRUE(missing.isEmpty()) << "not in the table: " << missing.join(", ").toStdString();
+    EXPECT_TRUE(extra.isEmpty()) << "not named in the window: " << extra.join(", ").toStdString();
+    // 128 settings controls, 24 swatches among them, the preview view, the
+    // source box and the three buttons.
+    EXPECT_EQ(listed.size(), 128u + 1 + 1 + 3);
 }
 
 TEST_F(AccessibleNamesTest, EveryTabStopHasANameOfItsOwn) {
