@@ -217,7 +217,7 @@ TEST_F(AccessibleNamesTest, ControlsAreNamedByFrameRowAndColumn) {
         SCOPED_TRACE(control);
         QWidget* widget = Find(window, control);
         ASSERT_NE(widget, nullptr);
-        EXPECT_EQ(TreeName(*widget), name);
+        EXPECT_EQ(TreeName(*widget).toStdString(), name);
     }
 }
 
