@@ -94,6 +94,15 @@ protected:
         return true;
     }
 
+    // Waits until the preview view knows the page's place is y px down. An
+    // update takes the place from the view, which learns of a scroll or of
+    // a new page's place only with the engine's next frame: on a busy
+    // machine that comes after the pause, or after an update that follows
+    // at once.
+    bool ViewHasPlace(int y) {
+        return QTest::qWaitFor([&] { return View().page()->scrollPosition().y() == y; }, 20000);
+    }
+
     QString Js(QWebEngineView& view, const QString& script) {
         return test::RunJavaScript(view, script);
     }
@@ -150,6 +159,7 @@ TEST_F(PreviewWindowTest, ChangesShowAfterThePauseAsOneUpdateKeepingThePlace) {
     // Scroll down, so that the update can be seen to keep the place.
     Js(View(), "window.scrollTo(0, 300); window.scrollY");
     ASSERT_EQ(Js(View(), "window.scrollY"), "300");
+    ASSERT_TRUE(ViewHasPlace(300));
 
     QSignalSpy started(&View(), &QWebEngineView::loadStarted);
     QSignalSpy shown(preview.live(), &LivePreview::pageShown);
@@ -175,6 +185,7 @@ TEST_F(PreviewWindowTest, ChangesShowAfterThePauseAsOneUpdateKeepingThePlace) {
     // the page, whose anchor is not followed again.
     for (int i = 2; i <= 4; ++i) {
         if (i == 3) Js(View(), "location.hash = 'notes'; window.scrollTo(0, 300); window.scrollY");
+        ASSERT_TRUE(ViewHasPlace(300));
         preview.live()->updateNow();
         ASSERT_TRUE(WaitForUpdates(shown, i));
         EXPECT_EQ(Js(View(), "window.scrollY"), "300");
