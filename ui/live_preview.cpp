@@ -45,7 +45,17 @@ void LivePreview::run() {
         return;
     }
     inFlight_ = true;
-    UpdatePreviewPage(view_, QUrl::fromLocalFile(result.path), settings);
+    const QUrl page = QUrl::fromLocalFile(result.path);
+    AskScrollPlace(view_, this, [this, page, settings](QPointF place) {
+        // A view hidden meanwhile is not loaded: nothing is shown there, and
+        // showing it again starts an update of its own.
+        if (!view_.isVisible()) {
+            inFlight_ = false;
+            again_ = false;
+            return;
+        }
+        UpdatePreviewPage(view_, page, settings, place);
+    });
 }
 
 void LivePreview::loadFinished() {

@@ -1,10 +1,15 @@
 #include "ui/preview_view.h"
 
 #include <QPointF>
+#include <QPointer>
+#include <QTimer>
+#include <QVariant>
 #include <QWebEnginePage>
 #include <QWebEngineScript>
 #include <QWebEngineScriptCollection>
 #include <QWebEngineView>
+#include <memory>
+#include <utility>
 
 #include "preview/preview_styles.h"
 
@@ -13,6 +18,8 @@ namespace {
 
 const QString StylesScript = QStringLiteral("tavisko-preview-styles");
 const QString PlaceScript = QStringLiteral("tavisko-scroll-place");
+// How long a live update waits for the page to say where it is scrolled to.
+constexpr int PlaceAnswerMs = 1000;
 
 // Puts source in place of the view's script of that name, run in the given
 // world. It runs at the document's creation, before the first paint and
@@ -67,9 +74,9 @@ void ShowPreviewPage(QWebEngineView& view, const QUrl& page, const StyleSettings
     LoadOrReload(view, view.url(), page);
 }
 
-void UpdatePreviewPage(QWebEngineView& view, const QUrl& page, const StyleSettings& settings) {
+void UpdatePreviewPage(QWebEngineView& view, const QUrl& page, const StyleSettings& settings,
+                       QPointF place) {
     SetPreviewStyles(view, settings);
-    const QPointF place = view.page()->scrollPosition();
     // Scrolling as soon as the document is parsed puts the page at its place
     // before the engine paints it. The page's own world, as for the styles;
     // scrollTo is taken when the document is made, before any script of the
@@ -83,6 +90,39 @@ void UpdatePreviewPage(QWebEngineView& view, const QUrl& page, const StyleSettin
                   .arg(place.y()),
               QWebEngineScript::MainWorld);
     LoadOrReload(view, view.url().adjusted(QUrl::RemoveFragment), page);
+}
+
+}  // namespace tavisko::ui
+
+namespace tavisko::ui {
+
+void AskScrollPlace(QWebEngineView& view, QObject* context, std::function<void(QPointF)> done) {
+    // A view that has shown no page yet has no place to keep.
+    if (view.url().isEmpty()) {
+        done(QPointF());
+        return;
+    }
+    // The answer and the time-out race; whichever comes first gives the
+    // place, the other finds the call answered.
+    auto pending = std::make_shared<std::function<void(QPointF)>>(std::move(done));
+    const auto answer = [pending](QPointF place) {
+        if (!*pending) return;
+        const auto call = std::exchange(*pending, nullptr);
+        call(place);
+    };
+    QPointer<QWebEngineView> guard(&view);
+    const auto fallback = [guard, answer] {
+        answer(guard ? guard->page()->scrollPosition() : QPointF());
+    };
+    QTimer::singleShot(PlaceAnswerMs, context, fallback);
+    view.page()->runJavaScript(
+        QStringLiteral("[window.scrollX, window.scrollY]"), QWebEngineScript::MainWorld,
+        [context = QPointer<QObject>(context), answer, fallback](const QVariant& value) {
+            if (context == nullptr) return;
+            const QVariantList xy = value.toList();
+            if (xy.size() != 2) return fallback();
+            answer(QPointF(xy[0].toDouble(), xy[1].toDouble()));
+        });
 }
 
 }  // namespace tavisko::ui

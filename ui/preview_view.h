@@ -3,10 +3,13 @@
 // that the file on disk stays the template with the block and nothing more.
 #pragma once
 
+#include <QPointF>
 #include <QUrl>
+#include <functional>
 
 #include "style/style_settings.h"
 
+class QObject;
 class QWebEngineView;
 
 namespace tavisko::ui {
@@ -24,9 +27,19 @@ void ShowPreviewPage(QWebEngineView& view, const QUrl& page, const StyleSettings
 
 // A live update's showing: as ShowPreviewPage, but an address that differs
 // only in its fragment (after a click on a link within the page) counts as
-// the same, and the new page opens at the exact place the view shows now.
+// the same, and the new page opens at place, where the page shown was
+// scrolled to (AskScrollPlace).
 // The engine's own restoring of the place on a reload is switched off: it
 // lands a pixel short at each reload, which adds up over many updates.
-void UpdatePreviewPage(QWebEngineView& view, const QUrl& page, const StyleSettings& settings);
+void UpdatePreviewPage(QWebEngineView& view, const QUrl& page, const StyleSettings& settings,
+                       QPointF place);
+
+// Asks the page the view shows where it is scrolled to and gives the answer
+// to done, once: at once for a view that has shown no page yet, else on the
+// event loop. The view's own scrollPosition() learns of a scroll only with
+// the engine's next frame, which on a busy machine comes well after a live
+// update's pause; the page itself knows at once. Without an answer within a
+// second, done gets the view's own figure.
+void AskScrollPlace(QWebEngineView& view, QObject* context, std::function<void(QPointF)> done);
 
 }  // namespace tavisko::ui

@@ -195,6 +195,18 @@ TEST_F(PreviewWindowTest, ChangesShowAfterThePauseAsOneUpdateKeepingThePlace) {
     EXPECT_EQ(window->tabs()->currentIndex(), 0);
 }
 
+// A scroll just before an update is kept: the update asks the page for its
+// place, since the view's own figure learns of a scroll only with the
+// engine's next frame.
+TEST_F(PreviewWindowTest, AScrollJustBeforeAnUpdateIsKept) {
+    PreviewWindow& preview = Open();
+    QSignalSpy shown(preview.live(), &LivePreview::pageShown);
+    View().page()->runJavaScript(QStringLiteral("window.scrollTo(0, 300)"));
+    preview.live()->updateNow();
+    ASSERT_TRUE(WaitForUpdates(shown, 1));
+    EXPECT_EQ(Js(View(), "window.scrollY"), "300");
+}
+
 // A template whose own script replaces window.scrollTo still has its place
 // kept: the view's script takes scrollTo before any script of the page runs.
 TEST_F(PreviewWindowTest, ThePlaceIsKeptWhenThePageReplacesScrollTo) {
