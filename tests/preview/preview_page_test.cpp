@@ -8,7 +8,6 @@
 #include "preview/preview_page.h"
 
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 
 #include <QCoreApplication>
@@ -18,11 +17,11 @@
 #include <QFileInfo>
 #include <QStringList>
 #include <QTemporaryDir>
-#include <csignal>
 #include <functional>
 #include <string>
 
 #include "style/style_block.h"
+#include "tests/support/file_size_limit.h"
 
 namespace tavisko {
 namespace {
@@ -409,29 +408,6 @@ TEST_F(PreviewPageTest, LinkedPageReplacesTheFileLinkedTo) {
     }
 }
 
-// A limit on the size of files this process writes makes write(2) fail
-// with EFBIG part way through the page, as a full disk would.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes) {
-        oldHandler_ = std::signal(SIGXFSZ, SIG_IGN);  // else the signal ends the process
-        getrlimit(RLIMIT_FSIZE, &old_);
-        rlimit limit = old_;
-        limit.rlim_cur = bytes;
-        active_ = setrlimit(RLIMIT_FSIZE, &limit) == 0;
-    }
-    ~FileSizeLimit() {
-        setrlimit(RLIMIT_FSIZE, &old_);
-        std::signal(SIGXFSZ, oldHandler_);
-    }
-    bool active() const { return active_; }
-
-private:
-    rlimit old_{};
-    void (*oldHandler_)(int) = nullptr;
-    bool active_ = false;
-};
-
 TEST_F(PreviewPageTest, WriteFailsPartWay) {
     WriteBytes(templatePath_, kTemplate);
     WriteBytes(pagePath_, kFormerPage);
@@ -440,7 +416,7 @@ TEST_F(PreviewPageTest, WriteFailsPartWay) {
 
     PreviewResult result;
     {
-        FileSizeLimit sizeLimit(static_cast<rlim_t>(limit));
+        tavisko::testing::FileSizeLimit sizeLimit(static_cast<rlim_t>(limit));
         ASSERT_TRUE(sizeLimit.active());
         result = WritePreviewPage(SampleSettings(), dir_.path());
     }

@@ -28,17 +28,7 @@ namespace tavisko::ui {
 namespace {
 
 using test::Find;
-
-QByteArray ReadFile(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-// The block as the Source tab shows it: lines end with LF.
-QString Shown(const StyleSettings& settings, LayoutMode layout) {
-    return QString::fromStdString(BuildStyleBlock(settings, layout, false))
-        .replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-}
+using test::ReadFile;
 
 class CommandsTest : public ::testing::Test {
 protected:
@@ -114,16 +104,17 @@ TEST_F(CommandsTest, SourceAnswerChoosesTheLayout) {
         Source().setPlainText("typed by the user");
         AnswerSourceQuestion(answer);
         Click("Cmd_Source");
-        EXPECT_EQ(Source().toPlainText(), Shown(settings, layout));
+        EXPECT_EQ(Source().toPlainText(), test::SourceText(settings, layout));
         EXPECT_EQ(window->tabs()->currentIndex(), MainWindow::SourceTab);
     }
-    EXPECT_NE(Shown(settings, LayoutMode::Expanded), Shown(settings, LayoutMode::Compact));
+    EXPECT_NE(test::SourceText(settings, LayoutMode::Expanded),
+              test::SourceText(settings, LayoutMode::Compact));
 }
 
 TEST_F(CommandsTest, SourceFromTheMenuWithStartSettingsGivesTheBareBlock) {
     AnswerSourceQuestion(QMessageBox::No);
     Trigger("IDMSource");
-    EXPECT_EQ(Source().toPlainText(), Shown(StyleSettings{}, LayoutMode::Compact));
+    EXPECT_EQ(Source().toPlainText(), test::SourceText(StyleSettings{}, LayoutMode::Compact));
     EXPECT_TRUE(Source().toPlainText().startsWith("<style type='text/css'>\n<!--\n"));
     EXPECT_FALSE(QFile::exists(PagePath()));
 }
@@ -131,7 +122,7 @@ TEST_F(CommandsTest, SourceFromTheMenuWithStartSettingsGivesTheBareBlock) {
 TEST_F(CommandsTest, EnterAnswersYes) {
     test::OnNextModal([](QWidget& modal) { QTest::keyClick(&modal, Qt::Key_Return); });
     Click("Cmd_Source");
-    EXPECT_EQ(Source().toPlainText(), Shown(StyleSettings{}, LayoutMode::Expanded));
+    EXPECT_EQ(Source().toPlainText(), test::SourceText(StyleSettings{}, LayoutMode::Expanded));
 }
 
 TEST_F(CommandsTest, PreviewWritesThePageAndShowsTheNewStyleEachTime) {

@@ -2,7 +2,6 @@
 // CSS export, the copy of the source, the recovery file written as the
 // program ends, the file named at start and the window title.
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 
 #include <QAction>
@@ -21,7 +20,6 @@
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTest>
-#include <csignal>
 #include <functional>
 #include <map>
 #include <memory>
@@ -29,6 +27,7 @@
 #include "settings/settings_file.h"
 #include "style/css_file.h"
 #include "style/style_block.h"
+#include "tests/support/file_size_limit.h"
 #include "ui/colour_swatch.h"
 #include "ui/main_window.h"
 #include "ui/recovery_file.h"
@@ -39,11 +38,7 @@ namespace tavisko::ui {
 namespace {
 
 using test::Find;
-
-QByteArray ReadBytes(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
+using test::ReadFile;
 
 void WriteBytes(const QString& path, const QByteArray& bytes) {
     QFile file(path);
@@ -69,41 +64,12 @@ void ChooseFile(QFileDialog& dialog, const QString& path) {
 }
 
 StyleSettings ParseFile(const QString& path) {
-    const QByteArray bytes = ReadBytes(path);
+    const QByteArray bytes = ReadFile(path);
     const SettingsFileResult result = ParseSettingsFile(
         std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
     EXPECT_TRUE(result.ok()) << result.errorLine << ": " << result.error;
     return result.settings;
 }
-
-// The block as the Source tab shows it: lines end with LF.
-QString Shown(const StyleSettings& settings, LayoutMode layout) {
-    return QString::fromStdString(BuildStyleBlock(settings, layout, false))
-        .replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-}
-
-// A limit on the size of files this process writes makes write(2) fail
-// with EFBIG part way through a file, as a full disk would.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes) {
-        oldHandler_ = std::signal(SIGXFSZ, SIG_IGN);  // else the signal ends the process
-        getrlimit(RLIMIT_FSIZE, &old_);
-        rlimit limit = old_;
-        limit.rlim_cur = bytes;
-        active_ = setrlimit(RLIMIT_FSIZE, &limit) == 0;
-    }
-    ~FileSizeLimit() {
-        setrlimit(RLIMIT_FSIZE, &old_);
-        std::signal(SIGXFSZ, oldHandler_);
-    }
-    bool active() const { return active_; }
-
-private:
-    rlimit old_{};
-    void (*oldHandler_)(int) = nullptr;
-    bool active_ = false;
-};
 
 class FileCommandsTest : public ::testing::Test {
 public:
@@ -194,7 +160,7 @@ TEST_F(FileCommandsTest, SaveNewAndOpenCarrySettingsRulesAndTitle) {
     const QString file = Path("sample.tavisko");
     ASSERT_TRUE(window->saveSettingsFile(file));
     EXPECT_EQ(window->windowTitle(), "sample.tavisko - Tavisko");
-    EXPECT_TRUE(ReadBytes(file).startsWith('#'));
+    EXPECT_TRUE(ReadFile(file).startsWith('#'));
     EXPECT_TRUE(ParseFile(file) == changed);
 
     // 新規 takes back values, enabled states, caption and swatch colours;
@@ -270,19 +236,19 @@ TEST_F(FileCommandsTest, FileThatCannotBeUsedChangesNothingAndSaysWhereAndWhy) {
 TEST_F(FileCommandsTest, FailedSaveLeavesTheFormerFileWhole) {
     const QString file = Path("former.tavisko");
     ASSERT_TRUE(window->saveSettingsFile(file));
-    const QByteArray former = ReadBytes(file);
+    const QByteArray former = ReadFile(file);
     ChangeSettings();
 
     {
         // A disk that fills up part way through the new file.
-        FileSizeLimit limit(16);
+        tavisko::testing::FileSizeLimit limit(16);
         ASSERT_TRUE(limit.active());
         const QString message = MessageOf([&] { EXPECT_FALSE(window->saveSettingsFile(file)); });
         EXPECT_TRUE(message.contains("former.tavisko")) << message.toStdString();
         EXPECT_TRUE(message.contains("保存できません")) << message.toStdString();
         EXPECT_TRUE(message.contains("（")) << "no system reason: " << message.toStdString();
     }
-    EXPECT_EQ(ReadBytes(file), former);
+    EXPECT_EQ(ReadFile(file), former);
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"former.tavisko"});
 
     // A file in the way of the folder: nothing can be written there.
@@ -296,7 +262,7 @@ TEST_F(FileCommandsTest, FailedSaveLeavesTheFormerFileWhole) {
     const QString refused = MessageOf([&] { EXPECT_FALSE(window->saveSettingsFile(file)); });
     EXPECT_TRUE(refused.contains("「T_T_Color[0]」のテキストに改行があります"))
         << refused.toStdString();
-    EXPECT_EQ(ReadBytes(file), former);
+    EXPECT_EQ(ReadFile(file), former);
 
     // The failures left the file named in the title as it was.
     EXPECT_EQ(window->windowTitle(), "former.tavisko - Tavisko");
@@ -306,7 +272,7 @@ TEST_F(FileCommandsTest, ExportWritesThePlainCss) {
     ChangeSettings();
     const QString file = Path("page.css");
     ASSERT_TRUE(window->exportCss(file));
-    const QByteArray css = ReadBytes(file);
+    const QByteArray css = ReadFile(file);
     EXPECT_TRUE(css.startsWith("@charset \"UTF-8\";\r\n")) << css.left(40).toStdString();
     EXPECT_EQ(css.toStdString(), BuildCssFile(ReadSettings(*window)));
     // Exporting names no settings file.
@@ -331,7 +297,7 @@ TEST_F(FileCommandsTest, CopyTakesTheLayoutOfTheLastSourceQuestion) {
     });
     Trigger("IDMCopySource");
     EXPECT_EQ(asked, "改行の確認/各属性ごとに改行を入れますか？");
-    EXPECT_EQ(clipboard.text(), Shown(StyleSettings{}, LayoutMode::Compact));
+    EXPECT_EQ(clipboard.text(), test::SourceText(StyleSettings{}, LayoutMode::Compact));
 
     // The answer holds for the next copy, which takes the settings as they
     // are now.
@@ -344,7 +310,7 @@ TEST_F(FileCommandsTest, CopyTakesTheLayoutOfTheLastSourceQuestion) {
         QTest::qWait(500);
         EXPECT_FALSE(watch.appeared());
     }
-    EXPECT_EQ(clipboard.text(), Shown(ReadSettings(*window), LayoutMode::Compact));
+    EXPECT_EQ(clipboard.text(), test::SourceText(ReadSettings(*window), LayoutMode::Compact));
 
     // A Source command answered Yes switches the copy to the expanded layout.
     test::OnNextModal([](QWidget& modal) {
@@ -352,7 +318,7 @@ TEST_F(FileCommandsTest, CopyTakesTheLayoutOfTheLastSourceQuestion) {
     });
     window->runSourceCommand();
     window->copySource();
-    EXPECT_EQ(clipboard.text(), Shown(ReadSettings(*window), LayoutMode::Expanded));
+    EXPECT_EQ(clipboard.text(), test::SourceText(ReadSettings(*window), LayoutMode::Expanded));
 
     // Ctrl+A and Ctrl+C in the source box still copy what the box holds.
     auto& source = Control<QPlainTextEdit>("T_Source");
@@ -407,7 +373,7 @@ TEST_F(FileCommandsTest, MenuEntriesAskForTheFileThenRunTheCommand) {
     answer(Path("menu.css"), &suggested);
     Trigger("IDMExportCss");
     EXPECT_EQ(suggested, Path("menu.css"));
-    EXPECT_TRUE(ReadBytes(Path("menu.css")).startsWith("@charset"));
+    EXPECT_TRUE(ReadFile(Path("menu.css")).startsWith("@charset"));
 
     Trigger("IDMNew");
     answer(Path("menu.tavisko"));

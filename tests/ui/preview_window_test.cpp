@@ -35,11 +35,7 @@ namespace tavisko::ui {
 namespace {
 
 using test::Find;
-
-QByteArray ReadFile(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
+using test::ReadFile;
 
 // The page the Preview command writes for settings, made in a folder of its
 // own from the same template.

@@ -4,6 +4,7 @@
 
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QFile>
 #include <QPointer>
 #include <QTest>
 #include <QTimer>
@@ -13,7 +14,19 @@
 #include <memory>
 #include <vector>
 
+#include "style/style_block.h"
+
 namespace tavisko::ui::test {
+
+QByteArray ReadFile(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QString SourceText(const StyleSettings& settings, LayoutMode layout) {
+    return QString::fromStdString(BuildStyleBlock(settings, layout, false))
+        .replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+}
 
 namespace {
 

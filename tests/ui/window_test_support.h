@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QApplication>
+#include <QByteArray>
 #include <QDialog>
 #include <QPoint>
 #include <QPointer>
@@ -14,7 +15,18 @@
 
 class QWebEngineView;
 
+namespace tavisko {
+struct StyleSettings;
+enum class LayoutMode;
+}  // namespace tavisko
+
 namespace tavisko::ui::test {
+
+// The whole content of the file at path; empty when it cannot be read.
+QByteArray ReadFile(const QString& path);
+
+// The block for settings as the Source tab shows it: lines end with LF.
+QString SourceText(const StyleSettings& settings, LayoutMode layout);
 
 // The control of that name under root, or nullptr.
 template <typename T = QWidget>
