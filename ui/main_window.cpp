@@ -136,10 +136,6 @@ MainWindow::MainWindow(QWidget* parent)
     buildButtons(client);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 
-    colourDialog_ = new QColorDialog(this);
-    colourDialog_->setObjectName(QStringLiteral("CmnDlg1"));
-    colourDialog_->setOption(QColorDialog::DontUseNativeDialog);
-
     WriteSettings(*this, StyleSettings{});
     ApplyAllRules(*this, StyleSettings{});
     connectRules();
@@ -396,6 +392,14 @@ void MainWindow::runExitCommand() {
 }
 
 void MainWindow::pickColour(ColourSwatch& swatch, QLineEdit& field) {
+    // One dialog for the run, made on the first pick: made with the window,
+    // it took some 2.5 MiB that most runs never use (its texts alone load a
+    // second Japanese font file).
+    if (colourDialog_ == nullptr) {
+        colourDialog_ = new QColorDialog(this);
+        colourDialog_->setObjectName(QStringLiteral("CmnDlg1"));
+        colourDialog_->setOption(QColorDialog::DontUseNativeDialog);
+    }
     // Every opening starts from the colour last confirmed in any picker
     // (black before the first), never from a colour shown and then cancelled.
     colourDialog_->setCurrentColor(confirmedColour_);
