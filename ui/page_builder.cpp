@@ -7,6 +7,8 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QStringList>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QWheelEvent>
 #include <limits>
 
@@ -69,7 +71,7 @@ QLineEdit* CreateTextBox(QWidget* parent) {
 
 QComboBox* CreateList(QWidget* parent) {
     auto* list = new QComboBox(parent);
-    list->setEditable(true);
+    MakeEditable(*list);
     // Typed text is the field's value as it stands: never added to the list,
     // never completed or case-folded into an entry.
     list->setInsertPolicy(QComboBox::NoInsert);
@@ -181,7 +183,36 @@ void Build(QWidget* parent, std::span<const ControlDesign> designs, int row, int
     }
 }
 
+// Whether the style shows the drop-down of a list, editable or not, as a
+// pop-up menu with scroll arrows rather than as a plain list.
+bool ShowsPopupMenu(const QComboBox& list, bool editable) {
+    QStyleOptionComboBox option;
+    option.initFrom(&list);
+    option.editable = editable;
+    return list.style()->styleHint(QStyle::SH_ComboBox_Popup, &option, &list) != 0;
+}
+
 }  // namespace
+
+void MakeEditable(QComboBox& list) {
+    // setEditable(true) builds the drop-down while the list is not yet
+    // editable, so in the style's look for a list that is not. Built later,
+    // it takes the look for an editable one. The two agree where the style
+    // has the same look for both, and for Fusion, which differs only in
+    // scroll arrows that never show on an editable list.
+    const bool sameLater =
+        !ShowsPopupMenu(list, true) &&
+        (!ShowsPopupMenu(list, false) || list.style()->name() == QLatin1String("fusion"));
+    if (!sameLater) {
+        list.setEditable(true);
+        return;
+    }
+    // What setEditable(true) does besides building the drop-down.
+    auto* box = new QLineEdit(&list);
+    box->setPalette(list.palette());
+    list.setLineEdit(box);
+    if (!list.testAttribute(Qt::WA_Resized)) list.adjustSize();
+}
 
 void BuildControls(QWidget* parent, std::span<const ControlDesign> designs, int row, int dx,
                    int dy) {

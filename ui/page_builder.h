@@ -5,6 +5,8 @@
 #include <QWidget>
 #include <span>
 
+class QComboBox;
+
 #include "ui/form_layout.h"
 
 namespace tavisko::ui {
@@ -14,5 +16,12 @@ namespace tavisko::ui {
 // row is the row index that replaces "(i)" in names.
 void BuildControls(QWidget* parent, std::span<const ControlDesign> designs, int row = -1,
                    int dx = 0, int dy = 0);
+
+// Makes list editable, with the same line edit and, once opened, the same
+// drop-down list as QComboBox::setEditable(true). Where the style shows an
+// editable list's drop-down as a plain list (Fusion, Windows), the drop-down
+// is built when first needed rather than now: setEditable builds it at once,
+// some 20 widgets and 30 KiB for each of the window's lists.
+void MakeEditable(QComboBox& list);
 
 }  // namespace tavisko::ui

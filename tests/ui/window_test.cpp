@@ -11,17 +11,21 @@
 #include <QListView>
 #include <QMenu>
 #include <QMenuBar>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyleFactory>
 #include <QTabBar>
 #include <QTest>
 #include <QWebEngineView>
+#include <functional>
 #include <string_view>
 #include <vector>
 
 #include "style/style_settings.h"
 #include "tests/support/expected_vocabularies.h"
 #include "ui/main_window.h"
+#include "ui/page_builder.h"
 #include "ui/qt_text.h"
 #include "ui/settings_controls.h"
 #include "ui/tab_container.h"
@@ -420,6 +424,87 @@ TEST(WebViewTest, ComesAfterTheFirstPaintOrOnFirstUseInItsDesignedPlace) {
         EXPECT_EQ(before->parentWidget()->objectName(), "Oth_Cmb_LinkZure2(3)");
         EXPECT_EQ(step(view, &QWidget::nextInFocusChain)->objectName(), "T_Source");
     }
+}
+
+// A style that shows every list's drop-down as a pop-up menu, as some
+// desktops' styles do.
+class PopupMenuListStyle : public QProxyStyle {
+public:
+    PopupMenuListStyle() : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion"))) {}
+
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* answer) const override {
+        if (hint == SH_ComboBox_Popup) return 1;
+        return QProxyStyle::styleHint(hint, option, widget, answer);
+    }
+};
+
+TEST(EditableListTest, OpensTheSameDropDownAsQtsOwnEditableList) {
+    // Whenever its drop-down is built, a list made editable by the window
+    // opens the same drop-down as one made editable by Qt: same place, same
+    // pixels, same scroll bar and hover tracking. A list reads the style's
+    // hints when it is made, so each style is the application's own while
+    // its lists are made and opened.
+    const QString startStyle = QApplication::style()->name();
+    const std::function<QStyle*()> styles[] = {
+        [] { return QStyleFactory::create(QStringLiteral("Fusion")); },
+        [] { return QStyleFactory::create(QStringLiteral("Windows")); },
+        [] { return new PopupMenuListStyle; },
+    };
+    for (const auto& makeStyle : styles) {
+        QApplication::setStyle(makeStyle());
+        // Fewer entries than the 16 a drop-down shows, and more.
+        for (const int entries : {5, 30}) {
+            SCOPED_TRACE(QApplication::style()->name().toStdString() + ", " +
+                         std::to_string(entries) + " entries");
+            QWidget host;
+            host.resize(400, 300);
+            QStringList texts;
+            for (int i = 0; i < entries; ++i) texts << QStringLiteral("項目 %1").arg(i);
+            auto make = [&](bool byQt, int top) {
+                auto* list = new QComboBox(&host);
+                if (byQt) {
+                    list->setEditable(true);
+                } else {
+                    MakeEditable(*list);
+                }
+                list->setCompleter(nullptr);
+                list->setMaxVisibleItems(16);
+                list->addItems(texts);
+                list->setGeometry(10, top, 150, 22);
+                return list;
+            };
+            QComboBox* qt = make(true, 10);
+            QComboBox* ours = make(false, 10);
+            host.show();
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(&host));
+            EXPECT_TRUE(ours->isEditable());
+            EXPECT_EQ(ours->lineEdit()->geometry(), qt->lineEdit()->geometry());
+            struct Opened {
+                QRect place;
+                QImage pixels;
+                Qt::ScrollBarPolicy scrollBar;
+                bool tracksMouse;
+            };
+            auto open = [](QComboBox& list) {
+                list.showPopup();
+                QWidget* dropDown = list.view()->window();
+                EXPECT_TRUE(QTest::qWaitForWindowExposed(dropDown));
+                Opened opened{dropDown->geometry(), dropDown->grab().toImage(),
+                              list.view()->verticalScrollBarPolicy(),
+                              list.view()->hasMouseTracking()};
+                list.hidePopup();
+                return opened;
+            };
+            const Opened expected = open(*qt);
+            const Opened actual = open(*ours);
+            EXPECT_EQ(actual.place, expected.place);
+            EXPECT_EQ(actual.scrollBar, expected.scrollBar);
+            EXPECT_EQ(actual.tracksMouse, expected.tracksMouse);
+            EXPECT_TRUE(actual.pixels == expected.pixels);
+        }
+    }
+    QApplication::setStyle(startStyle);
 }
 
 TEST_F(WindowTest, CtrlTabStepsThroughTheTabsBothWays) {
