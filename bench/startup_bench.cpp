@@ -11,8 +11,11 @@
 // program is started, on the same clock.
 //
 // Usage: startup_bench [--platform offscreen|xcb] [--runs N] [--previews N]
-//                      [--warmup N] [--settle MS] [--programs DIR]
+//                      [--warmup N] [--settle MS] [--programs DIR] [--map ROWS]
 // The programs are looked for beside this one unless --programs says where.
+// --map ROWS also prints where the main process's memory lies against the
+// bare web view's, by what is mapped (the heap, other anonymous memory,
+// shared memory, each file), the ROWS mappings that differ most.
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
@@ -22,6 +25,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -32,6 +36,7 @@
 #include <optional>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -48,6 +53,7 @@ struct Options {
     int previews = 50;
     int warmup = 5;
     int settleMs = 500;
+    int mapRows = 0;
     fs::path programs;
 };
 
@@ -125,6 +131,48 @@ MemoryFigures MeasureMemory(int pid) {
         figures.helpers.pss += memory.pss;
     }
     return figures;
+}
+
+// What a mapping of /proc/PID/smaps counts under: anonymous memory by its
+// kind, a file by its name.
+std::string MappingGroup(std::string name) {
+    if (name.empty()) return "[anonymous]";
+    constexpr std::string_view deleted = " (deleted)";
+    if (name.ends_with(deleted)) name.resize(name.size() - deleted.size());
+    for (std::string_view shared : {"/dev/shm/", "/memfd:", "/SYSV"}) {
+        if (name.starts_with(shared)) return "[shared memory]";
+    }
+    if (name.front() == '[') return name;
+    return fs::path(name).filename().string();
+}
+
+// A process's resident and proportional memory by mapping group, in KiB.
+using MemoryMap = std::map<std::string, Memory>;
+
+MemoryMap ReadMemoryMap(int pid) {
+    MemoryMap groups;
+    std::ifstream smaps("/proc/" + std::to_string(pid) + "/smaps");
+    Memory* current = nullptr;
+    // A mapping's heading "start-end perms offset device inode [name]" is
+    // followed by lines such as "Rss:   1234 kB".
+    for (std::string line; std::getline(smaps, line);) {
+        std::istringstream fields(line);
+        std::string first;
+        fields >> first;
+        if (first.empty()) continue;
+        if (first.back() != ':') {
+            std::string perms, offset, device, inode, name;
+            fields >> perms >> offset >> device >> inode >> std::ws;
+            std::getline(fields, name);
+            current = &groups[MappingGroup(name)];
+            continue;
+        }
+        long long value = 0;
+        if (current == nullptr || !(fields >> value)) continue;
+        if (first == "Rss:") current->rss += value;
+        if (first == "Pss:") current->pss += value;
+    }
+    return groups;
 }
 
 // One started program with its mark and command pipes.
@@ -250,6 +298,8 @@ private:
 // The figures of every run of one program.
 struct Samples {
     std::map<std::string, std::vector<double>> values;
+    // The main process by mapping group, one map a run, by when it was taken.
+    std::map<std::string, std::vector<MemoryMap>> maps;
     void Add(const std::string& name, double value) { values[name].push_back(value); }
 };
 
@@ -276,6 +326,7 @@ void RunWebProgram(const fs::path& program, const std::vector<std::string>& argu
     samples.Add("loaded", Ms(child.WaitFor("loaded") - child.start()));
     Settle(options);
     AddMemory(samples, "after start", MeasureMemory(child.pid()));
+    if (options.mapRows > 0) samples.maps["after start"].push_back(ReadMemoryMap(child.pid()));
     for (int i = 0; i < options.warmup + options.previews; ++i) {
         child.Send("preview");
         const long long sent = child.WaitFor("command");
@@ -284,6 +335,7 @@ void RunWebProgram(const fs::path& program, const std::vector<std::string>& argu
     }
     Settle(options);
     AddMemory(samples, "after previews", MeasureMemory(child.pid()));
+    if (options.mapRows > 0) samples.maps["after previews"].push_back(ReadMemoryMap(child.pid()));
     child.Send("close");
     const long long closed = child.WaitFor("close");
     samples.Add("exit", Ms(child.WaitForExit() - closed));
@@ -337,6 +389,58 @@ void PrintRow(const Row& row, const Samples& program) {
                 goal);
 }
 
+// The median over runs of one group's figure (KiB); a run without the group
+// counts as none.
+double MedianOf(const std::vector<MemoryMap>& runs, const std::string& group,
+                long long Memory::*figure) {
+    std::vector<double> values;
+    for (const MemoryMap& run : runs) {
+        const auto found = run.find(group);
+        values.push_back(found == run.end() ? 0.0 : static_cast<double>(found->second.*figure));
+    }
+    return values.empty() ? 0.0 : Summarise(values).median;
+}
+
+// The rows mapping groups that differ most in proportional memory between
+// the program's main process and the baseline's, medians in MiB.
+void PrintMemoryMap(const std::string& when, const Samples& program, const Samples& baseline,
+                    int rows) {
+    const auto mine = program.maps.find(when);
+    const auto theirs = baseline.maps.find(when);
+    if (mine == program.maps.end() || theirs == baseline.maps.end()) return;
+    struct Line {
+        std::string group;
+        double rss[2];
+        double pss[2];
+    };
+    std::map<std::string, Line> lines;
+    for (const auto* runs : {&mine->second, &theirs->second}) {
+        for (const MemoryMap& run : *runs) {
+            for (const auto& [group, memory] : run) lines[group].group = group;
+        }
+    }
+    std::vector<Line> sorted;
+    for (auto& [group, line] : lines) {
+        line.rss[0] = MedianOf(mine->second, group, &Memory::rss) / 1024;
+        line.rss[1] = MedianOf(theirs->second, group, &Memory::rss) / 1024;
+        line.pss[0] = MedianOf(mine->second, group, &Memory::pss) / 1024;
+        line.pss[1] = MedianOf(theirs->second, group, &Memory::pss) / 1024;
+        sorted.push_back(line);
+    }
+    auto gap = [](const Line& line) { return std::abs(line.pss[0] - line.pss[1]); };
+    std::sort(sorted.begin(), sorted.end(),
+              [&](const Line& a, const Line& b) { return gap(a) > gap(b); });
+    std::printf("\nmain process %s by mapping, medians in MiB\n", when.c_str());
+    std::printf("%-34s %8s %8s | %8s %8s | %8s %8s\n", "mapping", "RSS", "PSS", "bare RSS",
+                "bare PSS", "RSS diff", "PSS diff");
+    for (std::size_t i = 0; i < sorted.size() && i < static_cast<std::size_t>(rows); ++i) {
+        const Line& line = sorted[i];
+        std::printf("%-34.34s %8.2f %8.2f | %8.2f %8.2f | %+8.2f %+8.2f\n", line.group.c_str(),
+                    line.rss[0], line.pss[0], line.rss[1], line.pss[1], line.rss[0] - line.rss[1],
+                    line.pss[0] - line.pss[1]);
+    }
+}
+
 int Number(const char* text) {
     char* end = nullptr;
     const long value = std::strtol(text, &end, 10);
@@ -371,6 +475,8 @@ int main(int argc, char* argv[]) {
             options.settleMs = Number(value);
         } else if (flag == "--programs") {
             options.programs = value;
+        } else if (flag == "--map") {
+            options.mapRows = Number(value);
         } else {
             std::fprintf(stderr, "startup_bench: unknown option %s\n", flag.c_str());
             return 2;
@@ -457,5 +563,8 @@ int main(int argc, char* argv[]) {
         {"PSS all, after previews", "pss total after previews", "MiB", &web, "bare web", 1.05},
     };
     for (const Row& row : rows) PrintRow(row, mine);
+    for (const char* when : {"after start", "after previews"}) {
+        PrintMemoryMap(when, mine, web, options.mapRows);
+    }
     return 0;
 }
