@@ -15,8 +15,8 @@ int main(int argc, char* argv[]) {
     if (tavisko::ui::SwitchOffWebSandboxForRoot()) {
         std::fputs("tavisko: running as root, so the web view's sandbox is switched off\n", stderr);
     }
-    // The web view shares OpenGL contexts with the widgets.
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    // The web engine's OpenGL share context is made when its module loads,
+    // after the first paint (ui/web_views.h), not by the application object.
     QApplication app(argc, argv);
     // The interface is Japanese whatever the system's language: Qt's own
     // texts (the question box's buttons, the colour dialog) follow it.

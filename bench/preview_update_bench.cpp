@@ -36,6 +36,7 @@
 #include "ui/main_window.h"
 #include "ui/preview_window.h"
 #include "ui/settings_controls.h"
+#include "ui/web_module.h"
 #include "ui/web_sandbox.h"
 
 namespace {
@@ -137,6 +138,7 @@ int main(int argc, char* argv[]) {
     tavisko::ui::SwitchOffWebSandboxForRoot();
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);
+    tavisko::ui::UseWebViews(*tavisko_web_views());
     const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 15;
 
     tavisko::ui::MainWindow window;
@@ -144,7 +146,7 @@ int main(int argc, char* argv[]) {
     auto* field = window.findChild<QLineEdit*>(QStringLiteral("BG_T_Color"));
     field->setText(QStringLiteral("#00FF0"));
     window.findChild<QAction*>(QStringLiteral("IDMPreviewWindow"))->trigger();
-    tavisko::ui::PreviewWindow* preview = window.previewWindow();
+    auto* preview = qobject_cast<tavisko::ui::PreviewWindow*>(window.previewWindow());
     LivePreview* live = preview->live();
     if (live->inFlight() && !Await(live, &LivePreview::pageShown)) {
         std::fputs("preview_update_bench: the preview window showed no page\n", stderr);

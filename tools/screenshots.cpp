@@ -21,6 +21,7 @@
 #include "ui/preview_window.h"
 #include "ui/settings_controls.h"
 #include "ui/tab_container.h"
+#include "ui/web_module.h"
 #include "ui/web_sandbox.h"
 
 namespace {
@@ -50,6 +51,7 @@ int main(int argc, char* argv[]) {
     tavisko::ui::SwitchOffWebSandboxForRoot();
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);
+    tavisko::ui::UseWebViews(*tavisko_web_views());
     const QDir out(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("."));
     if (!out.exists() && !QDir().mkpath(out.path())) return 1;
 
@@ -67,7 +69,7 @@ int main(int argc, char* argv[]) {
     }
 
     tavisko::ui::WriteSettings(window, SampleSettings());
-    auto* view = window.browser();
+    auto* view = qobject_cast<QWebEngineView*>(window.browser());
     QEventLoop loaded;
     QObject::connect(view, &QWebEngineView::loadFinished, &loaded, &QEventLoop::quit);
     QTimer::singleShot(10000, &loaded, &QEventLoop::quit);
@@ -93,7 +95,7 @@ int main(int argc, char* argv[]) {
     // The scroll-bar tab, whose colours the preview window shows.
     window.tabs()->setCurrentIndex(4);
     window.findChild<QAction*>(QStringLiteral("IDMPreviewWindow"))->trigger();
-    tavisko::ui::PreviewWindow* preview = window.previewWindow();
+    auto* preview = qobject_cast<tavisko::ui::PreviewWindow*>(window.previewWindow());
     preview->resize(760, 560);
     QSignalSpy shown(preview->live(), &tavisko::ui::LivePreview::pageShown);
     if (preview->live()->inFlight()) shown.wait(10000);

@@ -1,11 +1,11 @@
 #include "ui/bench_probe.h"
 
 #include <QTimer>
-#include <QWebEngineView>
 #include <memory>
 
 #include "ui/bench_marks.h"
 #include "ui/main_window.h"
+#include "ui/web_views.h"
 
 namespace tavisko::ui {
 
@@ -16,8 +16,11 @@ void AttachBenchProbe(MainWindow& window) {
     marks::MarkFirstPaint(window, [&window] {
         QTimer::singleShot(0, &window, [&window] {
             auto loads = std::make_shared<int>(0);
-            QObject::connect(window.browser(), &QWebEngineView::loadFinished, &window,
-                             [loads] { marks::Mark(++*loads == 1 ? "loaded" : "previewed"); });
+            QWidget* view = window.browser();
+            if (view == nullptr) return;
+            LoadWebViews()->onLoadFinished(*view, &window, [loads](bool) {
+                marks::Mark(++*loads == 1 ? "loaded" : "previewed");
+            });
         });
     });
     marks::OnCommand(window, [&window](const QString& command) {

@@ -15,8 +15,7 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QTimer>
-#include <QWebEngineSettings>
-#include <QWebEngineView>
+#include <QUrl>
 #include <array>
 #include <cstdint>
 #include <string>
@@ -33,12 +32,11 @@
 #include "ui/fonts.h"
 #include "ui/form_layout.h"
 #include "ui/page_builder.h"
-#include "ui/preview_view.h"
-#include "ui/preview_window.h"
 #include "ui/qt_text.h"
 #include "ui/settings_controls.h"
 #include "ui/tab_container.h"
 #include "ui/twips.h"
+#include "ui/web_views.h"
 
 namespace tavisko::ui {
 namespace {
@@ -141,7 +139,7 @@ MainWindow::MainWindow(QWidget* parent)
     connectRules();
     connectPickers();
     ConnectSettingsChanges(*this, this, [this] {
-        if (previewWindow_ != nullptr) previewWindow_->settingsChanged();
+        if (previewWindow_ != nullptr) LoadWebViews()->previewSettingsChanged(*previewWindow_);
     });
     load();
     marks_ = std::make_unique<FieldMarks>(*this);
@@ -279,37 +277,44 @@ void MainWindow::load() {
     FillLists(*this);
 }
 
-QWebEngineView* MainWindow::browser() {
+QWidget* MainWindow::browser() {
     if (browser_ == nullptr) createBrowser();
     return browser_;
 }
 
 void MainWindow::createBrowser() {
+    WebViews* views = LoadWebViews();
+    if (views == nullptr) return;
     // Created late, the view still takes its designed place in the Tab
     // order: after the pages' controls, before the source box. Qt moves a
     // widget in that order only next to one that takes the focus, and only
     // while it takes the focus itself.
     QWidget* before = source_->previousInFocusChain();
     while (before->focusPolicy() == Qt::NoFocus) before = before->previousInFocusChain();
-    browser_ = new QWebEngineView(tabs_->page(PreviewTab));
-    Place(*browser_, PreviewView);
-    browser_->setAccessibleName(QStringLiteral("プレビュー"));
-    // A missing page shows as an empty page, not as the engine's error page.
-    browser_->settings()->setAttribute(QWebEngineSettings::ErrorPageEnabled, false);
     // The page of the last preview, of this run or an earlier one.
     const QString page = PagePath();
-    SetPreviewStyles(*browser_, ReadSettings(*this));
-    if (QFileInfo::exists(page)) {
-        browser_->load(QUrl::fromLocalFile(page));
-    } else {
-        browser_->setHtml(QString());
-    }
+    browser_ = views->createPreviewView(
+        tabs_->page(PreviewTab), QFileInfo::exists(page) ? QUrl::fromLocalFile(page) : QUrl(),
+        ReadSettings(*this));
+    Place(*browser_, PreviewView);
+    browser_->setAccessibleName(QStringLiteral("プレビュー"));
     // Loading makes the view's inner widget, which moves with it.
     const Qt::FocusPolicy policy = browser_->focusPolicy();
     browser_->setFocusPolicy(Qt::StrongFocus);
     QWidget::setTabOrder(before, browser_);
     browser_->setFocusPolicy(policy);
     if (isVisible()) browser_->show();
+}
+
+WebViews* MainWindow::webViews() {
+    QString problem;
+    WebViews* views = LoadWebViews(&problem);
+    if (views == nullptr) {
+        QMessageBox failure(QMessageBox::Warning, QStringLiteral("プレビュー"), problem,
+                            QMessageBox::Ok, this);
+        execModal(failure);
+    }
+    return views;
 }
 
 bool MainWindow::event(QEvent* event) {
@@ -356,12 +361,10 @@ void MainWindow::runPreviewCommand() {
         execModal(failure);
         return;
     }
-    showPreviewPage(settings);
+    WebViews* views = webViews();
+    if (views == nullptr) return;
+    views->showPreviewPage(*browser(), QUrl::fromLocalFile(PagePath()), settings);
     tabs_->setCurrentIndex(PreviewTab);
-}
-
-void MainWindow::showPreviewPage(const StyleSettings& settings) {
-    ShowPreviewPage(*browser(), QUrl::fromLocalFile(PagePath()), settings);
 }
 
 void MainWindow::runPreviewWindowCommand() {
@@ -370,16 +373,23 @@ void MainWindow::runPreviewWindowCommand() {
         if (previewWindow_ != nullptr) previewWindow_->close();
         return;
     }
+    WebViews* views = webViews();
+    if (views == nullptr) {
+        entry->setChecked(false);
+        return;
+    }
     if (previewWindow_ == nullptr) {
-        previewWindow_ = new PreviewWindow([this] { return ReadSettings(*this); }, this);
+        previewWindow_ = views->createPreviewWindow([this] { return ReadSettings(*this); },
+                                                    [entry] { entry->setChecked(false); }, this);
         // The shortcut closes the window from inside it too.
         previewWindow_->addAction(entry);
-        connect(previewWindow_, &PreviewWindow::closed, this,
-                [entry] { entry->setChecked(false); });
-        previewWindow_->setWarnings(currentWarnings());
-        connect(this, &MainWindow::warningsChanged, previewWindow_, &PreviewWindow::setWarnings);
+        views->setPreviewWarnings(*previewWindow_, currentWarnings());
+        connect(this, &MainWindow::warningsChanged, previewWindow_,
+                [this, views](const QStringList& warnings) {
+                    views->setPreviewWarnings(*previewWindow_, warnings);
+                });
     }
-    previewWindow_->open();
+    views->openPreviewWindow(*previewWindow_);
 }
 
 void MainWindow::runVersionCommand() {

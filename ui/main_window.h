@@ -16,14 +16,13 @@ class QColorDialog;
 class QDialog;
 class QLineEdit;
 class QPlainTextEdit;
-class QWebEngineView;
 
 namespace tavisko::ui {
 
 class ColourSwatch;
 class FieldMarks;
-class PreviewWindow;
 class TabContainer;
+class WebViews;
 
 class MainWindow : public QMainWindow {
     Q_OBJECT
@@ -37,10 +36,11 @@ public:
     ~MainWindow() override;
 
     TabContainer* tabs() const { return tabs_; }
-    // The preview's web view. The window shows before the web engine starts:
-    // the view is made right after the window's first paint, or here, on the
-    // first use before that, and then loads the last preview's page.
-    QWebEngineView* browser();
+    // The preview's web view (a QWebEngineView). The window shows before the
+    // web engine starts: the view is made right after the window's first
+    // paint, or here, on the first use before that, and then loads the last
+    // preview's page. nullptr when the web module cannot be loaded.
+    QWidget* browser();
 
     // Asks whether each declaration gets a line of its own, then shows the
     // style block for the current settings on the Source tab.
@@ -54,8 +54,9 @@ public:
     // becomes checked, closes it when unchecked. Closing the window unchecks
     // the entry.
     void runPreviewWindowCommand();
-    // The preview window, once it has been opened; nullptr before.
-    PreviewWindow* previewWindow() const { return previewWindow_; }
+    // The preview window (a PreviewWindow), once it has been opened; nullptr
+    // before.
+    QMainWindow* previewWindow() const { return previewWindow_; }
     // Shows the About box, modally.
     void runVersionCommand();
     // Asks the program to end; the application's start-up connects this to
@@ -114,7 +115,8 @@ private:
     void connectPickers();
     void load();
     void createBrowser();
-    void showPreviewPage(const StyleSettings& settings);
+    // The web module's table; on failure says why in a message box.
+    WebViews* webViews();
     int execModal(QDialog& dialog);
     LayoutMode askSourceLayout();
     // file_commands.cpp
@@ -129,10 +131,10 @@ private:
     void endRun();
 
     TabContainer* tabs_ = nullptr;
-    QWebEngineView* browser_ = nullptr;
+    QWidget* browser_ = nullptr;
     bool browserScheduled_ = false;
     QPlainTextEdit* source_ = nullptr;
-    PreviewWindow* previewWindow_ = nullptr;
+    QMainWindow* previewWindow_ = nullptr;
     QColorDialog* colourDialog_ = nullptr;
     QColor confirmedColour_{Qt::black};
     SettingsDocument document_;

@@ -72,6 +72,7 @@ TEST_F(InstalledTree, HoldsEveryFileInItsPlace) {
     for (const char* file : {
              "bin/tavisko",
              "bin/tavisko-css",
+             TAVISKO_WEB_MODULE,
              "share/tavisko/temp.tem",
              "share/applications/tavisko.desktop",
              "share/metainfo/com.example.orvane.tavisko.metainfo.xml",
@@ -154,9 +155,9 @@ TEST(DebianPackage, HoldsTheInstalledTreeUnderUsr) {
     const CommandRun contents = Shell("dpkg-deb -c " + Quoted(packages[0]));
     EXPECT_EQ(contents.status, 0) << contents.out;
     for (const char* file :
-         {"./usr/bin/tavisko\n", "./usr/bin/tavisko-css\n", "./usr/share/tavisko/temp.tem\n",
-          "./usr/share/applications/tavisko.desktop\n", "./usr/share/mime/packages/tavisko.xml\n",
-          "./usr/share/man/man1/tavisko-css.1\n"}) {
+         {"./usr/bin/tavisko\n", "./usr/bin/tavisko-css\n", "./usr/" TAVISKO_WEB_MODULE "\n",
+          "./usr/share/tavisko/temp.tem\n", "./usr/share/applications/tavisko.desktop\n",
+          "./usr/share/mime/packages/tavisko.xml\n", "./usr/share/man/man1/tavisko-css.1\n"}) {
         EXPECT_NE(contents.out.find(file), std::string::npos) << file << contents.out;
     }
     const CommandRun depends = Shell("dpkg-deb -f " + Quoted(packages[0]) + " Depends");

@@ -48,7 +48,7 @@ protected:
 
     void Trigger(const char* action) { window->findChild<QAction*>(action)->trigger(); }
 
-    QWebEngineView& View() { return *window->browser(); }
+    QWebEngineView& View() { return test::WebView(*window); }
     QPlainTextEdit& Source() { return *Find<QPlainTextEdit>(*window, "T_Source"); }
 
     // Runs a preview through the button and waits until the view has the page.
@@ -354,7 +354,7 @@ TEST(StartPageTest, ViewShowsTheLastPageAndNothingIsWrittenAtStart) {
     {
         // No page yet: an empty page, not an error page, and no file made.
         MainWindow window;
-        auto& view = *window.browser();
+        auto& view = test::WebView(window);
         window.show();
         QTest::qWait(500);
         EXPECT_NE(view.url(), QUrl::fromLocalFile(PagePath()));
@@ -369,7 +369,7 @@ TEST(StartPageTest, ViewShowsTheLastPageAndNothingIsWrittenAtStart) {
     }
     const QDateTime written = QFileInfo(PagePath()).lastModified();
     MainWindow window;
-    auto& view = *window.browser();
+    auto& view = test::WebView(window);
     if (view.url() != QUrl::fromLocalFile(PagePath()) || view.page()->isLoading()) {
         test::WaitForLoad(view, [] {});
     }

@@ -287,7 +287,7 @@ TEST_F(FieldMarksTest, PreviewWindowListsTheWarnings) {
     Type("BG_T_Color", "blak");
     window->findChild<QAction*>("IDMPreviewWindow")->trigger();
     ASSERT_NE(window->previewWindow(), nullptr);
-    const auto& list = *Find<QListWidget>(*window->previewWindow(), "PreviewWindow_Warnings");
+    const auto& list = *Find<QListWidget>(*test::PreviewOf(*window), "PreviewWindow_Warnings");
     EXPECT_EQ(items(list), QStringList{"背景色：" + NotColour});
 
     Type("L_T_Color(2)", "#FFFFEE");

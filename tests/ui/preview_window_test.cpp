@@ -68,7 +68,7 @@ protected:
     // Opens the preview window from the menu and waits for its first page.
     PreviewWindow& Open() {
         Entry().trigger();
-        PreviewWindow& preview = *window->previewWindow();
+        PreviewWindow& preview = *test::PreviewOf(*window);
         // The opening's update has started; its page shows once the event
         // loop runs.
         QSignalSpy shown(preview.live(), &LivePreview::pageShown);
@@ -78,8 +78,8 @@ protected:
         return preview;
     }
 
-    QWebEngineView& View() { return *window->previewWindow()->view(); }
-    QWebEngineView& Embedded() { return *window->browser(); }
+    QWebEngineView& View() { return *test::PreviewOf(*window)->view(); }
+    QWebEngineView& Embedded() { return test::WebView(*window); }
     QLineEdit& Field(const char* name) { return *Find<QLineEdit>(*window, name); }
 
     // Waits for count pages shown by live updates.

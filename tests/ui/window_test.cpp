@@ -400,14 +400,14 @@ TEST(WebViewTest, ComesAfterTheFirstPaintOrOnFirstUseInItsDesignedPlace) {
         SCOPED_TRACE(usedFirst ? "used before the window shows" : "after the first paint");
         MainWindow window;
         EXPECT_EQ(Find(window, "WebBrowser1"), nullptr);
-        QWebEngineView* view = usedFirst ? window.browser() : nullptr;
+        QWebEngineView* view = usedFirst ? &test::WebView(window) : nullptr;
         window.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
         ASSERT_TRUE(QTest::qWaitFor([&] { return Find(window, "WebBrowser1") != nullptr; }));
         if (usedFirst) {
             EXPECT_EQ(Find(window, "WebBrowser1"), view);
         }
-        view = window.browser();
+        view = &test::WebView(window);
         EXPECT_EQ(Find<QWebEngineView>(window, "WebBrowser1"), view);
         EXPECT_EQ(view->parentWidget(), window.tabs()->page(MainWindow::PreviewTab));
         EXPECT_EQ(view->geometry(), QRect(8, 0, 441, 273));

@@ -15,6 +15,8 @@
 #include <vector>
 
 #include "style/style_block.h"
+#include "ui/main_window.h"
+#include "ui/preview_window.h"
 
 namespace tavisko::ui::test {
 
@@ -125,6 +127,17 @@ ModalWatch::ModalWatch(int waitMs) : appeared_(std::make_shared<bool>(false)) {
 
 ModalWatch::~ModalWatch() {
     if (timer_) Finish(timer_);
+}
+
+QWebEngineView& WebView(MainWindow& window) {
+    auto* view = qobject_cast<QWebEngineView*>(window.browser());
+    // Every test program links the web module: a view is always made.
+    Q_ASSERT(view != nullptr);
+    return *view;
+}
+
+PreviewWindow* PreviewOf(const MainWindow& window) {
+    return qobject_cast<PreviewWindow*>(window.previewWindow());
 }
 
 QString RunJavaScript(QWebEngineView& view, const QString& script, int timeoutMs) {

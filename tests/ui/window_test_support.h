@@ -19,6 +19,10 @@ namespace tavisko {
 struct StyleSettings;
 enum class LayoutMode;
 }  // namespace tavisko
+namespace tavisko::ui {
+class MainWindow;
+class PreviewWindow;
+}  // namespace tavisko::ui
 
 namespace tavisko::ui::test {
 
@@ -68,6 +72,11 @@ private:
     std::shared_ptr<bool> appeared_;
     QPointer<QTimer> timer_;
 };
+
+// The window's preview web view, made now if it is not there yet.
+QWebEngineView& WebView(MainWindow& window);
+// The window's preview window, or nullptr before it was first opened.
+PreviewWindow* PreviewOf(const MainWindow& window);
 
 // Runs a script in the view's page and returns its result as text, or an
 // empty text when no answer came within timeoutMs. An answer that comes
