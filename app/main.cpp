@@ -25,10 +25,6 @@ int main(int argc, char* argv[]) {
                      QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
         QApplication::installTranslator(&qtTexts);
     }
-    QIcon icon;
-    icon.addFile(QStringLiteral(":/icons/tavisko-32.png"), QSize(32, 32));
-    icon.addFile(QStringLiteral(":/icons/tavisko-256.png"), QSize(256, 256));
-    QApplication::setWindowIcon(icon);
 
     // Qt's own options (-platform, -style ...) are gone from the arguments by now.
     QCommandLineParser arguments;
@@ -45,6 +41,14 @@ int main(int argc, char* argv[]) {
     }
     QObject::connect(&window, &tavisko::ui::MainWindow::exitRequested, &app,
                      &QCoreApplication::quit);
+    // The icon is read once the window is up: reading its pictures loads
+    // Qt's image format plug-ins.
+    QObject::connect(&window, &tavisko::ui::MainWindow::firstPainted, &app, [] {
+        QIcon icon;
+        icon.addFile(QStringLiteral(":/icons/tavisko-32.png"), QSize(32, 32));
+        icon.addFile(QStringLiteral(":/icons/tavisko-256.png"), QSize(256, 256));
+        QApplication::setWindowIcon(icon);
+    });
     tavisko::ui::AttachBenchProbe(window);
     window.show();
     // Take the keyboard focus also where no window manager hands it out, so

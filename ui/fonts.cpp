@@ -1,5 +1,6 @@
 #include "ui/fonts.h"
 
+#include <QEvent>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QStringList>
@@ -47,6 +48,30 @@ void FitTextToWidth(QLabel& label) {
     // Room for the text: what a label draws it in, less a small margin.
     constexpr int Margin = 6;
     label.setFont(FontToFit(label.font(), label.text(), label.width() - Margin));
+}
+
+namespace {
+
+// Fits its label at the label's first show event, then goes.
+class FitAtFirstShow : public QObject {
+public:
+    explicit FitAtFirstShow(QLabel& label) : QObject(&label) { label.installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Show) {
+            watched->removeEventFilter(this);
+            FitTextToWidth(*static_cast<QLabel*>(watched));
+            deleteLater();
+        }
+        return false;
+    }
+};
+
+}  // namespace
+
+void FitTextToWidthWhenShown(QLabel& label) {
+    new FitAtFirstShow(label);
 }
 
 }  // namespace tavisko::ui

@@ -31,4 +31,9 @@ QFont FontToFit(const QFont& font, const QString& text, int width);
 // Call once the label has its size and its own font.
 void FitTextToWidth(QLabel& label);
 
+// FitTextToWidth at the label's first showing, before it is first drawn:
+// measuring a text loads its glyphs, and the captions of the pages not
+// shown yet need not delay the window's first paint.
+void FitTextToWidthWhenShown(QLabel& label);
+
 }  // namespace tavisko::ui

@@ -233,7 +233,7 @@ void MainWindow::buildPages() {
     auto* note = new QLabel(ToQString(SourceNote.caption), sourcePage);
     Place(*note, SourceNote);
     note->setTextFormat(Qt::PlainText);
-    FitTextToWidth(*note);
+    FitTextToWidthWhenShown(*note);
 }
 
 void MainWindow::buildButtons(QWidget* client) {
@@ -322,7 +322,10 @@ bool MainWindow::event(QEvent* event) {
     // it waits until the window has painted once.
     if (event->type() == QEvent::Paint && !browserScheduled_) {
         browserScheduled_ = true;
-        QTimer::singleShot(0, this, [this] { browser(); });
+        QTimer::singleShot(0, this, [this] {
+            emit firstPainted();
+            browser();
+        });
     }
     return QMainWindow::event(event);
 }
@@ -404,7 +407,7 @@ void MainWindow::runExitCommand() {
 void MainWindow::pickColour(ColourSwatch& swatch, QLineEdit& field) {
     // One dialog for the run, made on the first pick: made with the window,
     // it took some 2.5 MiB that most runs never use (its texts alone load a
-    // second Japanese font file).
+    // second Japanese font file) and longer to build than a page of controls.
     if (colourDialog_ == nullptr) {
         colourDialog_ = new QColorDialog(this);
         colourDialog_->setObjectName(QStringLiteral("CmnDlg1"));

@@ -102,6 +102,9 @@ signals:
     // The warnings, each time they become different: after typing, a pick,
     // a choice, 新規 or 開く.
     void warningsChanged(const QStringList& warnings);
+    // Once, right after the window's first paint: what can wait until the
+    // window is up starts here (the web view comes right after).
+    void firstPainted();
 
 protected:
     bool event(QEvent* event) override;

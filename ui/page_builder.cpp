@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCompleter>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -71,11 +72,10 @@ QLineEdit* CreateTextBox(QWidget* parent) {
 
 QComboBox* CreateList(QWidget* parent) {
     auto* list = new QComboBox(parent);
-    MakeEditable(*list);
     // Typed text is the field's value as it stands: never added to the list,
     // never completed or case-folded into an entry.
+    MakeEditable(*list);
     list->setInsertPolicy(QComboBox::NoInsert);
-    list->setCompleter(nullptr);
     list->setMaxVisibleItems(16);
     list->lineEdit()->setMaxLength(NoLengthLimit);
     // Focus by click or Tab only, never by the wheel.
@@ -155,7 +155,7 @@ void Build(QWidget* parent, std::span<const ControlDesign> designs, int row, int
         widget->setGeometry(PxRect(design.x + dx, design.y + dy, design.width, design.height));
         if (auto* label = qobject_cast<QLabel*>(widget);
             label != nullptr && design.kind == ControlKind::Label) {
-            if (!label->wordWrap()) FitTextToWidth(*label);
+            if (!label->wordWrap()) FitTextToWidthWhenShown(*label);
             caption = {label->text(), label};
             continue;
         }
@@ -205,12 +205,19 @@ void MakeEditable(QComboBox& list) {
         (!ShowsPopupMenu(list, false) || list.style()->name() == QLatin1String("fusion"));
     if (!sameLater) {
         list.setEditable(true);
+        list.setCompleter(nullptr);
         return;
     }
     // What setEditable(true) does besides building the drop-down.
     auto* box = new QLineEdit(&list);
     box->setPalette(list.palette());
+    // The list gives a line edit that comes without a completer one of its
+    // own, which costs more to make than the line edit: this one has one
+    // until the list has taken it, and then none (a line edit deletes the
+    // completer it owns when that is replaced).
+    box->setCompleter(new QCompleter(box));
     list.setLineEdit(box);
+    box->setCompleter(nullptr);
     if (!list.testAttribute(Qt::WA_Resized)) list.adjustSize();
 }
 

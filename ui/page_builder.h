@@ -18,7 +18,7 @@ void BuildControls(QWidget* parent, std::span<const ControlDesign> designs, int 
                    int dx = 0, int dy = 0);
 
 // Makes list editable, with the same line edit and, once opened, the same
-// drop-down list as QComboBox::setEditable(true). Where the style shows an
+// drop-down list as QComboBox::setEditable(true), but without completion. Where the style shows an
 // editable list's drop-down as a plain list (Fusion, Windows), the drop-down
 // is built when first needed rather than now: setEditable builds it at once,
 // some 20 widgets and 30 KiB for each of the window's lists.

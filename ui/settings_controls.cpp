@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QStringList>
 #include <span>
 #include <string>
 #include <string_view>
@@ -154,7 +155,12 @@ void FillLists(QWidget& form) {
         for (int i = 0; i < field->size; ++i) {
             auto* box = FindControlAs<QComboBox>(form, MemberName(*field, i));
             const QString shown = box->currentText();
-            for (std::string_view entry : list.entries) box->addItem(ToQString(entry));
+            // One insertion for the whole list: the list updates itself
+            // once instead of after every entry.
+            QStringList entries;
+            entries.reserve(static_cast<qsizetype>(list.entries.size()));
+            for (std::string_view entry : list.entries) entries.append(ToQString(entry));
+            box->addItems(entries);
             // Adding to an empty list selects its first entry; the field
             // keeps the text it had instead.
             box->setCurrentIndex(-1);

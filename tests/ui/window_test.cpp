@@ -465,10 +465,10 @@ TEST(EditableListTest, OpensTheSameDropDownAsQtsOwnEditableList) {
                 auto* list = new QComboBox(&host);
                 if (byQt) {
                     list->setEditable(true);
+                    list->setCompleter(nullptr);
                 } else {
                     MakeEditable(*list);
                 }
-                list->setCompleter(nullptr);
                 list->setMaxVisibleItems(16);
                 list->addItems(texts);
                 list->setGeometry(10, top, 150, 22);
@@ -479,6 +479,7 @@ TEST(EditableListTest, OpensTheSameDropDownAsQtsOwnEditableList) {
             host.show();
             ASSERT_TRUE(QTest::qWaitForWindowExposed(&host));
             EXPECT_TRUE(ours->isEditable());
+            EXPECT_EQ(ours->completer(), nullptr);
             EXPECT_EQ(ours->lineEdit()->geometry(), qt->lineEdit()->geometry());
             struct Opened {
                 QRect place;
