@@ -107,8 +107,11 @@ TEST(CaptionFitTest, EveryCaptionOfTheWindowFits) {
     MainWindow window;
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-    // The fixed captions of the eight pages, their frames and the buttons;
-    // the colour dialog, also a child of the window, is the toolkit's own.
+    // A caption is fitted when it first shows: each page is shown once.
+    for (int page = window.tabs()->count() - 1; page >= 0; --page) {
+        window.tabs()->setCurrentIndex(page);
+    }
+    // The fixed captions of the eight pages, their frames and the buttons.
     EXPECT_GT(ExpectCaptionsFit(*window.centralWidget()), 100);
 }
 
