@@ -255,6 +255,40 @@ TEST_F(InstalledPreview, ByTheInstallingUserGoesToTheCacheToo) {
     ExpectPageIn(Preview("", home, ""), home / ".cache/tavisko", ::geteuid());
 }
 
+// Without a working web module (removed, or a file that is no library) the
+// window still starts and writes the page; the Preview command then says in
+// its message box that the module is missing or cannot be loaded, instead
+// of failing silently or crashing.
+TEST_F(InstalledPreview, WithoutAWorkingWebModuleThePreviewSaysWhy) {
+    const fs::path module = prefix_ / TAVISKO_WEB_MODULE;
+    const fs::path kept = prefix_ / "kept-module";
+    fs::rename(module, kept);
+    struct Case {
+        const char* what;
+        const char* content;  // nullptr: no file at all
+        const char* message;
+    };
+    const Case cases[] = {
+        {"missing", nullptr, "が見つかりません"},
+        {"not a library", "not a library\n", "を読み込めません"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove(module);
+        if (c.content != nullptr) std::ofstream(module, std::ios::binary) << c.content;
+        const fs::path home = prefix_ / "home-no-module";
+        fs::remove_all(home);
+        fs::create_directories(home);
+        const CommandRun run = Preview("", home, "");
+        EXPECT_EQ(run.status, 1) << run.out;
+        EXPECT_NE(run.out.find("failure プレビュー用モジュール"), std::string::npos) << run.out;
+        EXPECT_NE(run.out.find(c.message), std::string::npos) << run.out;
+        EXPECT_TRUE(fs::exists(home / ".cache/tavisko/temp.html"));
+    }
+    fs::remove(module);
+    fs::rename(kept, module);
+}
+
 // The installed program itself, run by an ordinary user with a settings file
 // named on its command line. The Preview command and the close come on
 // standard input, through the channel the start-up benchmark drives the
