@@ -1,4 +1,6 @@
 // Start-up: the application object, the main window and the event loop.
+#include <fontconfig/fontconfig.h>
+
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QIcon>
@@ -6,6 +8,7 @@
 #include <QLocale>
 #include <QTranslator>
 #include <cstdio>
+#include <thread>
 
 #include "ui/bench_probe.h"
 #include "ui/main_window.h"
@@ -15,6 +18,9 @@ int main(int argc, char* argv[]) {
     if (tavisko::ui::SwitchOffWebSandboxForRoot()) {
         std::fputs("tavisko: running as root, so the web view's sandbox is switched off\n", stderr);
     }
+    // Reading the system's font configuration takes about as long as making
+    // the application object: both at once, before the window's first text.
+    std::thread fontConfiguration(FcInit);
     // The web engine's OpenGL share context is made when its module loads,
     // after the first paint (ui/web_views.h), not by the application object.
     QApplication app(argc, argv);
@@ -25,6 +31,7 @@ int main(int argc, char* argv[]) {
                      QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
         QApplication::installTranslator(&qtTexts);
     }
+    fontConfiguration.join();
 
     // Qt's own options (-platform, -style ...) are gone from the arguments by now.
     QCommandLineParser arguments;

@@ -12,6 +12,8 @@ packages=(
   qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins
   qt6-webengine-dev libqt6webenginecore6-bin
   libgl-dev libvulkan-dev libxkbcommon-dev
+  # the font configuration, which the program reads while Qt starts
+  libfontconfig-dev
   # Qt's own Japanese texts (はい / いいえ in the question box, the colour dialog)
   qt6-translations-l10n
   # the Debian package (dpkg-shlibdeps, and file, with which CPack finds the
