@@ -323,8 +323,8 @@ bool MainWindow::event(QEvent* event) {
     if (event->type() == QEvent::Paint && !browserScheduled_) {
         browserScheduled_ = true;
         QTimer::singleShot(0, this, [this] {
-            emit firstPainted();
             browser();
+            emit firstPainted();
         });
     }
     return QMainWindow::event(event);

@@ -102,8 +102,8 @@ signals:
     // The warnings, each time they become different: after typing, a pick,
     // a choice, 新規 or 開く.
     void warningsChanged(const QStringList& warnings);
-    // Once, right after the window's first paint: what can wait until the
-    // window is up starts here (the web view comes right after).
+    // Once, right after the window's first paint and the web view made
+    // then: what can wait until the window is up starts here.
     void firstPainted();
 
 protected:

@@ -70,8 +70,11 @@ QLineEdit* CreateTextBox(QWidget* parent) {
     return box;
 }
 
-QComboBox* CreateList(QWidget* parent) {
+// The list takes its place before it becomes editable, which would
+// otherwise size it to its contents first.
+QComboBox* CreateList(QWidget* parent, const QRect& place) {
     auto* list = new QComboBox(parent);
+    list->setGeometry(place);
     // Typed text is the field's value as it stands: never added to the list,
     // never completed or case-folded into an entry.
     MakeEditable(*list);
@@ -84,7 +87,7 @@ QComboBox* CreateList(QWidget* parent) {
     return list;
 }
 
-QWidget* CreateWidget(const ControlDesign& design, int row, QWidget* parent) {
+QWidget* CreateWidget(const ControlDesign& design, int row, QWidget* parent, const QRect& place) {
     const QString caption = Caption(design, row);
     switch (design.kind) {
     case ControlKind::Frame:
@@ -104,7 +107,7 @@ QWidget* CreateWidget(const ControlDesign& design, int row, QWidget* parent) {
     case ControlKind::TextBox:
         return CreateTextBox(parent);
     case ControlKind::ComboBox:
-        return CreateList(parent);
+        return CreateList(parent, place);
     case ControlKind::CheckBox:
         return new QCheckBox(caption, parent);
     case ControlKind::OptionButton:
@@ -150,9 +153,10 @@ QString NamePart(const ControlDesign& design, const QWidget& widget, const RowCa
 void Build(QWidget* parent, std::span<const ControlDesign> designs, int row, int dx, int dy,
            RowCaption& caption) {
     for (const ControlDesign& design : designs) {
-        QWidget* widget = CreateWidget(design, row, parent);
+        const QRect place = PxRect(design.x + dx, design.y + dy, design.width, design.height);
+        QWidget* widget = CreateWidget(design, row, parent, place);
         widget->setObjectName(ResolveName(design.name, row));
-        widget->setGeometry(PxRect(design.x + dx, design.y + dy, design.width, design.height));
+        widget->setGeometry(place);
         if (auto* label = qobject_cast<QLabel*>(widget);
             label != nullptr && design.kind == ControlKind::Label) {
             if (!label->wordWrap()) FitTextToWidthWhenShown(*label);
