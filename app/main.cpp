@@ -48,8 +48,8 @@ int main(int argc, char* argv[]) {
     }
     QObject::connect(&window, &tavisko::ui::MainWindow::exitRequested, &app,
                      &QCoreApplication::quit);
-    // The icon is read once the window is up: reading its pictures loads
-    // Qt's image format plug-ins.
+    // The icon is read once the window is up: decoding its larger picture
+    // takes about as long as building a page of controls.
     QObject::connect(&window, &tavisko::ui::MainWindow::firstPainted, &app, [] {
         QIcon icon;
         icon.addFile(QStringLiteral(":/icons/tavisko-32.png"), QSize(32, 32));

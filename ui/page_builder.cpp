@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCompleter>
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -196,6 +197,14 @@ bool ShowsPopupMenu(const QComboBox& list, bool editable) {
     return list.style()->styleHint(QStyle::SH_ComboBox_Popup, &option, &list) != 0;
 }
 
+// A completer that stands in while a list takes its line edit. One for the
+// whole run: each one made registers with the item model framework's
+// shared empty model, at a cost that grows with every completer there is.
+QCompleter& PlaceholderCompleter() {
+    static QCompleter* const placeholder = new QCompleter(QCoreApplication::instance());
+    return *placeholder;
+}
+
 }  // namespace
 
 void MakeEditable(QComboBox& list) {
@@ -216,10 +225,10 @@ void MakeEditable(QComboBox& list) {
     auto* box = new QLineEdit(&list);
     box->setPalette(list.palette());
     // The list gives a line edit that comes without a completer one of its
-    // own, which costs more to make than the line edit: this one has one
-    // until the list has taken it, and then none (a line edit deletes the
-    // completer it owns when that is replaced).
-    box->setCompleter(new QCompleter(box));
+    // own, which costs more to make than the line edit. This one has one
+    // until the list has taken it, and then none: a placeholder shared by
+    // every list, which no list uses.
+    box->setCompleter(&PlaceholderCompleter());
     list.setLineEdit(box);
     box->setCompleter(nullptr);
     if (!list.testAttribute(Qt::WA_Resized)) list.adjustSize();

@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QSignalBlocker>
 #include <QStringList>
 #include <span>
 #include <string>
@@ -160,7 +161,14 @@ void FillLists(QWidget& form) {
             QStringList entries;
             entries.reserve(static_cast<qsizetype>(list.entries.size()));
             for (std::string_view entry : list.entries) entries.append(ToQString(entry));
-            box->addItems(entries);
+            {
+                // Told of the entries, an empty list would select the first
+                // and lay its text out in the field, only for the field to
+                // take back its own text below. The list reads the entries
+                // from its model whenever it opens or is asked for them.
+                const QSignalBlocker unheard(box->model());
+                box->addItems(entries);
+            }
             // Adding to an empty list selects its first entry; the field
             // keeps the text it had instead.
             box->setCurrentIndex(-1);
