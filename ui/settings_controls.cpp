@@ -162,15 +162,14 @@ void FillLists(QWidget& form) {
             entries.reserve(static_cast<qsizetype>(list.entries.size()));
             for (std::string_view entry : list.entries) entries.append(ToQString(entry));
             {
-                // Told of the entries, an empty list would select the first
-                // and lay its text out in the field, only for the field to
-                // take back its own text below. The list reads the entries
-                // from its model whenever it opens or is asked for them.
+                // The list is not told of its entries: told, an empty list
+                // selects the first and lays its text out in the field, only
+                // for the field to take back its own text. It reads them from
+                // its model whenever it opens or is asked for them.
                 const QSignalBlocker unheard(box->model());
                 box->addItems(entries);
             }
-            // Adding to an empty list selects its first entry; the field
-            // keeps the text it had instead.
+            // No entry is selected; the field keeps the text it had.
             box->setCurrentIndex(-1);
             box->setEditText(shown);
         }
