@@ -163,6 +163,13 @@ TEST(FontToFitTest, NarrowsDownToTheLegibleLeastThenShrinks) {
         EXPECT_GE(DrawnStretch(fitted), MinCaptionStretch);
         EXPECT_EQ(DrawnStretch(fitted) < 100, c.narrowed);
         EXPECT_EQ(fitted.pointSizeF() < base.pointSizeF(), c.smaller);
+        // The largest size of quarter points that fits: a quarter point more
+        // would not.
+        if (c.smaller) {
+            QFont larger = fitted;
+            larger.setPointSizeF(fitted.pointSizeF() + 0.25);
+            EXPECT_GT(Advance(larger, text), c.width);
+        }
         EXPECT_EQ(fitted.family(), base.family());
         EXPECT_EQ(fitted.families(), base.families());
     }
