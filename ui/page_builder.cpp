@@ -198,8 +198,9 @@ bool ShowsPopupMenu(const QComboBox& list, bool editable) {
 }
 
 // A completer that stands in while a list takes its line edit. One for the
-// whole run: each one made registers with the item model framework's
-// shared empty model, at a cost that grows with every completer there is.
+// whole run: a completer costs more to make than the line edit it serves
+// (its proxy model connects itself to the item model framework's shared
+// empty model by signal names).
 QCompleter& PlaceholderCompleter() {
     static QCompleter* const placeholder = new QCompleter(QCoreApplication::instance());
     return *placeholder;
