@@ -135,8 +135,7 @@ void Print(const char* name, const Figures& f) {
 }  // namespace
 
 int main(int argc, char* argv[]) {
-    tavisko::ui::SwitchOffWebSandboxForRoot();
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    tavisko::ui::PrepareLinkedWebEngine();
     QApplication app(argc, argv);
     tavisko::ui::UseWebViews(*tavisko_web_views());
     const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 15;

@@ -48,8 +48,7 @@ tavisko::StyleSettings SampleSettings() {
 }  // namespace
 
 int main(int argc, char* argv[]) {
-    tavisko::ui::SwitchOffWebSandboxForRoot();
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    tavisko::ui::PrepareLinkedWebEngine();
     QApplication app(argc, argv);
     tavisko::ui::UseWebViews(*tavisko_web_views());
     const QDir out(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("."));

@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QtGlobal>
 
 namespace tavisko::ui {
@@ -11,6 +12,11 @@ bool SwitchOffWebSandboxForRoot() {
     if (geteuid() != 0 || qEnvironmentVariableIsSet("QTWEBENGINE_DISABLE_SANDBOX")) return false;
     qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
     return true;
+}
+
+void PrepareLinkedWebEngine() {
+    SwitchOffWebSandboxForRoot();
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
 }
 
 }  // namespace tavisko::ui

@@ -1,5 +1,6 @@
-// The sandbox of the engine behind the web view, which refuses to start as
-// root.
+// What the engine behind the web view needs before the application object
+// is made: its sandbox, which refuses to start as root, and, in programs
+// that link the engine, OpenGL contexts shared with the widgets.
 #pragma once
 
 namespace tavisko::ui {
@@ -9,5 +10,11 @@ namespace tavisko::ui {
 // Must run before the application object is made. Returns whether it switched
 // the sandbox off.
 bool SwitchOffWebSandboxForRoot();
+
+// For programs that link the web module (tests, tools, benchmarks) and so
+// load the engine at start: the sandbox as above, and the OpenGL contexts
+// shared, which an engine loaded at start needs the application object to
+// set up. The program itself loads the engine later (web_views.h).
+void PrepareLinkedWebEngine();
 
 }  // namespace tavisko::ui

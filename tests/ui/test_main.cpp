@@ -21,9 +21,8 @@ class CancelWaitsAtTestEnd : public ::testing::EmptyTestEventListener {
 }  // namespace
 
 int main(int argc, char* argv[]) {
-    tavisko::ui::SwitchOffWebSandboxForRoot();
+    tavisko::ui::PrepareLinkedWebEngine();
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);
     tavisko::ui::UseWebViews(*tavisko_web_views());
     // No window test ends the program into the user's own state folder.
