@@ -27,6 +27,10 @@ if(TAVISKO_BUILD_GUI)
   # view's helper process, libqt6webenginecore6-bin, comes with the shared
   # libraries' dependencies.)
   set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n, fonts-ipafont-gothic")
+  # The window gives a font a second name in Qt's platform font database,
+  # an interface that holds only within one Qt release.
+  find_package(Qt6 REQUIRED COMPONENTS Core)
+  set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-base-abi (= ${Qt6Core_VERSION})")
 endif()
 
 include(CPack)

@@ -10,6 +10,8 @@ packages=(
   clang-format
   # Qt 6 Widgets and WebEngine, with the platform plugins (offscreen, xcb)
   qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins
+  # Qt's platform font database, where the window names its stand-in font
+  qt6-base-private-dev
   qt6-webengine-dev libqt6webenginecore6-bin
   libgl-dev libvulkan-dev libxkbcommon-dev
   # the font configuration, which the program reads while Qt starts

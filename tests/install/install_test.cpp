@@ -163,6 +163,8 @@ TEST(DebianPackage, HoldsTheInstalledTreeUnderUsr) {
     const CommandRun depends = Shell("dpkg-deb -f " + Quoted(packages[0]) + " Depends");
     EXPECT_NE(depends.out.find("libqt6webenginewidgets6"), std::string::npos) << depends.out;
     EXPECT_NE(depends.out.find("libqt6webenginecore6-bin"), std::string::npos) << depends.out;
+    // The Qt release whose platform font database the window uses.
+    EXPECT_NE(depends.out.find("qt6-base-abi (= 6."), std::string::npos) << depends.out;
     fs::remove_all(out);
 }
 

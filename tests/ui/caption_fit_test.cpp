@@ -6,11 +6,13 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QFontDatabase>
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLoggingCategory>
 #include <QPushButton>
 #include <QStyle>
 #include <QTabBar>
@@ -173,6 +175,57 @@ TEST(FontToFitTest, NarrowsDownToTheLegibleLeastThenShrinks) {
         EXPECT_EQ(fitted.family(), base.family());
         EXPECT_EQ(fitted.families(), base.families());
     }
+}
+
+// Qt's font matching, as it logs it: a face it does not have shows as
+// "NO MATCH FOUND" before it asks fontconfig for fall-backs.
+class FontMatchLog {
+public:
+    FontMatchLog() {
+        lines().clear();
+        QLoggingCategory::setFilterRules(QStringLiteral("qt.text.font.match.debug=true"));
+        previous_ = qInstallMessageHandler(
+            [](QtMsgType, const QMessageLogContext& context, const QString& message) {
+                if (qstrcmp(context.category, "qt.text.font.match") == 0) lines() << message;
+            });
+    }
+    ~FontMatchLog() {
+        qInstallMessageHandler(previous_);
+        QLoggingCategory::setFilterRules(QStringLiteral("qt.text.font.match.debug=false"));
+    }
+    static QStringList& lines() {
+        static QStringList all;
+        return all;
+    }
+
+private:
+    QtMessageHandler previous_;
+};
+
+// The window's Japanese font at a size no control uses, so that Qt matches
+// it anew, as it does for each new size and script.
+void ExpectGothicFoundByItsOwnName(double points) {
+    const QFont font = GothicFont(points);
+    FontMatchLog log;
+    EXPECT_GT(Advance(font, QStringLiteral("スクロールバー 文字 Tab 12")), 0);
+    EXPECT_FALSE(FontMatchLog::lines().join(u'\n').contains(QStringLiteral("NO MATCH FOUND")))
+        << FontMatchLog::lines().join(u'\n').toStdString();
+    EXPECT_EQ(font.families().value(0), "ＭＳ Ｐゴシック");
+    const QStringList faces = {"ＭＳ Ｐゴシック", "MS PGothic", "IPAPGothic", "Noto Sans CJK JP"};
+    EXPECT_TRUE(faces.contains(QFontInfo(font).family())) << QFontInfo(font).family().toStdString();
+}
+
+TEST(GothicFontTest, QtFindsTheDesignedFaceByNameWithoutAskingForFallBacks) {
+    ExpectGothicFoundByItsOwnName(13.5);
+}
+
+TEST(GothicFontTest, TheNameHoldsAfterTheFontDatabaseIsRebuilt) {
+    // Adding and removing a font makes Qt rebuild its database.
+    const int added =
+        QFontDatabase::addApplicationFont("/usr/share/fonts/opentype/ipafont-gothic/ipagp.ttf");
+    ASSERT_NE(added, -1);
+    ASSERT_TRUE(QFontDatabase::removeApplicationFont(added));
+    ExpectGothicFoundByItsOwnName(14.5);
 }
 
 }  // namespace
