@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QIcon>
+#include <QImageReader>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
@@ -31,6 +32,11 @@ int main(int argc, char* argv[]) {
                      QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
         QApplication::installTranslator(&qtTexts);
     }
+    // Qt opens its image-format plugins at the first picture it reads: the
+    // menu bar's extension arrow while the window is built, then the icon.
+    // Opened now, that takes the time in which this thread would only wait
+    // for fontconfig's.
+    QImageReader::supportedImageFormats();
     fontConfiguration.join();
 
     // Qt's own options (-platform, -style ...) are gone from the arguments by now.
