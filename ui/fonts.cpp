@@ -34,7 +34,7 @@ bool Installed(const QString& family) {
 // Gives the first installed stand-in the designed face's name in Qt's font
 // database, as Qt does with a face's other names; returns whether there was
 // one. Qt looks a face it does not have up through fontconfig's fall-backs,
-// once for each face and script (some 2.5 M instructions each, fourteen
+// once for each face and script (some 2.5 M instructions each, nine
 // before the window's first paint), to load the same stand-in in the end.
 bool NameStandInAsDesignedFace() {
     const QStringList& faces = GothicFaces();
