@@ -41,6 +41,13 @@ void SetDescription(QWidget& field, const QString& description) {
     }
 }
 
+// A style sheet set or taken away can leave the field with the
+// application's default font rather than the window's Japanese one: the
+// field is given its frame's font again. (No field has a font of its own.)
+void KeepWindowFont(QWidget& field) {
+    field.setFont(field.parentWidget()->font());
+}
+
 void Mark(QWidget& field, const QString& why) {
     if (!field.property(WarningProperty).toBool()) {
         field.setProperty(PlainToolTipProperty, field.toolTip());
@@ -48,6 +55,7 @@ void Mark(QWidget& field, const QString& why) {
         field.setProperty(PlainStyleProperty, field.styleSheet());
         field.setProperty(WarningProperty, true);
         field.setStyleSheet(MarkStyle);
+        KeepWindowFont(field);
     }
     field.setToolTip(why);
     SetDescription(field, why);
@@ -57,6 +65,7 @@ void Unmark(QWidget& field) {
     if (!field.property(WarningProperty).toBool()) return;
     field.setProperty(WarningProperty, QVariant());
     field.setStyleSheet(field.property(PlainStyleProperty).toString());
+    KeepWindowFont(field);
     field.setToolTip(field.property(PlainToolTipProperty).toString());
     SetDescription(field, field.property(PlainDescriptionProperty).toString());
 }

@@ -136,11 +136,14 @@ TEST_F(FieldMarksTest, TypingMarksAFieldAndFixingItClearsTheMark) {
         QWidget& field = Control(c.field);
         const QRect geometry = field.geometry();
         const QString name = field.accessibleName();
+        // The window's font, whatever the mark does to the field's look.
+        const QString font = field.font().toString();
 
         Type(c.field, c.bad);
         EXPECT_EQ(Look(c.field), Mark(c.why));
         EXPECT_EQ(field.geometry(), geometry);
         EXPECT_EQ(field.accessibleName(), name);
+        EXPECT_EQ(field.font().toString(), font);
 
         if (*c.fix != '\0') {
             Type(c.field, c.fix);
@@ -150,6 +153,7 @@ TEST_F(FieldMarksTest, TypingMarksAFieldAndFixingItClearsTheMark) {
         EXPECT_EQ(Look(c.field), NoMark);
         EXPECT_EQ(field.geometry(), geometry);
         EXPECT_EQ(field.accessibleName(), name);
+        EXPECT_EQ(field.font().toString(), font);
     }
     EXPECT_TRUE(window->currentWarnings().isEmpty());
 }
