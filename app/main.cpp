@@ -48,7 +48,9 @@ int main(int argc, char* argv[]) {
                                     QStringLiteral("[FILE.tavisko]"));
     arguments.process(app);
 
-    tavisko::ui::MainWindow window;
+    // The first page shows before the others are made: they follow right
+    // after the first paint, or at the first input or command before that.
+    tavisko::ui::MainWindow window(nullptr, tavisko::ui::MainWindow::HiddenPages::AfterFirstPaint);
     if (!arguments.positionalArguments().isEmpty()) {
         window.openFileAtStart(arguments.positionalArguments().constFirst());
     }

@@ -3,6 +3,7 @@
 
 #include <QString>
 #include <QWidget>
+#include <functional>
 #include <string_view>
 
 namespace tavisko::ui {
@@ -13,6 +14,15 @@ namespace tavisko::ui {
 // while root lives; a widget made, renamed, moved or deleted later is looked
 // up again, so the answer is always findChild's.
 QWidget* FindControl(const QWidget& root, std::string_view name);
+
+// Which controls a step over the whole window handles, by object name; an
+// empty filter takes every control. The window gives its first page the
+// start state before the other pages' controls exist, and theirs after.
+using ControlFilter = std::function<bool(std::string_view name)>;
+
+inline bool Takes(const ControlFilter& only, std::string_view name) {
+    return !only || only(name);
+}
 
 template <typename T>
 T* FindControlAs(const QWidget& root, std::string_view name) {

@@ -51,42 +51,64 @@ constexpr std::string_view NeverEnabledControls[] = {
     "Ta_Lbl_Padding(0)", "Ta_Cmb_Padding1(0)", "Ta_Cmb_Padding2(0)",
 };
 
-void SetEnabled(QWidget& form, std::span<const std::string_view> controls, bool enabled) {
-    for (std::string_view name : controls) FindControl(form, name)->setEnabled(enabled);
+void SetEnabled(QWidget& form, std::span<const std::string_view> controls, bool enabled,
+                const ControlFilter& only) {
+    for (std::string_view name : controls) {
+        if (Takes(only, name)) FindControl(form, name)->setEnabled(enabled);
+    }
 }
 
-}  // namespace
-
-void ApplyBorderRule(QWidget& form, int index) {
-    SetEnabled(form, BorderControls, index == 1);
+void Border(QWidget& form, int index, const ControlFilter& only) {
+    SetEnabled(form, BorderControls, index == 1, only);
 }
 
-void ApplyImageRule(QWidget& form, const QString& imageText) {
-    SetEnabled(form, ImageControls, !imageText.isEmpty());
+void Image(QWidget& form, const QString& imageText, const ControlFilter& only) {
+    SetEnabled(form, ImageControls, !imageText.isEmpty(), only);
 }
 
-void ApplyArrangementRule(QWidget& form, int index) {
+void Arrangement(QWidget& form, int index, const ControlFilter& only) {
     if (index < 0 || index > 3) return;
     for (const ArrangementTarget& target : ArrangementControls) {
+        if (!Takes(only, target.control)) continue;
         FindControl(form, target.control)
             ->setEnabled(target.enabledFor[static_cast<std::size_t>(index)]);
     }
 }
 
-void ApplyTextScopeRule(QWidget& form, int index) {
-    auto* body = FindControlAs<QGroupBox>(form, "Frame_T_Body");
-    body->setTitle(index == 1 ? QStringLiteral("本文＆テーブル内") : QStringLiteral("本文"));
-    // Its controls' accessible names say what the frame now says.
-    NameControlsOf(*body);
-    SetEnabled(form, TableTextControls, index == 0);
+void TextScope(QWidget& form, int index, const ControlFilter& only) {
+    if (Takes(only, "Frame_T_Body")) {
+        auto* body = FindControlAs<QGroupBox>(form, "Frame_T_Body");
+        body->setTitle(index == 1 ? QStringLiteral("本文＆テーブル内") : QStringLiteral("本文"));
+        // Its controls' accessible names say what the frame now says.
+        NameControlsOf(*body);
+    }
+    SetEnabled(form, TableTextControls, index == 0, only);
 }
 
-void ApplyAllRules(QWidget& form, const StyleSettings& settings) {
-    ApplyBorderRule(form, settings.Oth_Op_Border);
-    ApplyImageRule(form, QString::fromStdString(settings.BG_T_Image));
-    ApplyArrangementRule(form, settings.BG_Op_ImgSet1);
-    ApplyTextScopeRule(form, settings.T_Option1);
-    SetEnabled(form, NeverEnabledControls, false);
+}  // namespace
+
+void ApplyBorderRule(QWidget& form, int index) {
+    Border(form, index, {});
+}
+
+void ApplyImageRule(QWidget& form, const QString& imageText) {
+    Image(form, imageText, {});
+}
+
+void ApplyArrangementRule(QWidget& form, int index) {
+    Arrangement(form, index, {});
+}
+
+void ApplyTextScopeRule(QWidget& form, int index) {
+    TextScope(form, index, {});
+}
+
+void ApplyAllRules(QWidget& form, const StyleSettings& settings, const ControlFilter& only) {
+    Border(form, settings.Oth_Op_Border, only);
+    Image(form, QString::fromStdString(settings.BG_T_Image), only);
+    Arrangement(form, settings.BG_Op_ImgSet1, only);
+    TextScope(form, settings.T_Option1, only);
+    SetEnabled(form, NeverEnabledControls, false, only);
 }
 
 }  // namespace tavisko::ui

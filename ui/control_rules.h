@@ -8,6 +8,7 @@
 #include <QWidget>
 
 #include "style/style_settings.h"
+#include "ui/control_lookup.h"
 
 namespace tavisko::ui {
 
@@ -33,7 +34,7 @@ void ApplyTextScopeRule(QWidget& form, int index);
 // choices of settings, with the controls that no rule enables (the cell
 // margin of the second row and the table padding of the first, which the
 // page never uses) disabled. Applied to a default record, this is the
-// window's start state.
-void ApplyAllRules(QWidget& form, const StyleSettings& settings);
+// window's start state. Only the controls that only takes are set.
+void ApplyAllRules(QWidget& form, const StyleSettings& settings, const ControlFilter& only = {});
 
 }  // namespace tavisko::ui

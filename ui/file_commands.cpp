@@ -52,6 +52,7 @@ void MainWindow::prepareFileMenu() {
 }
 
 void MainWindow::newSettings() {
+    buildHiddenPages();
     // The rules run on the controls' signals, so the enabled states and the
     // caption of Frame_T_Body follow the start values.
     const FieldMarks::Hold hold(*marks_);
@@ -71,6 +72,7 @@ QString MainWindow::applySettingsFile(const QString& path) {
 }
 
 bool MainWindow::openSettingsFile(const QString& path) {
+    buildHiddenPages();
     if (const QString problem = applySettingsFile(path); !problem.isEmpty()) {
         showFileProblem(QStringLiteral("開く"), problem);
         return false;
@@ -83,6 +85,7 @@ bool MainWindow::openSettingsFile(const QString& path) {
 }
 
 bool MainWindow::saveSettingsFile(const QString& path) {
+    buildHiddenPages();
     const StyleSettings settings = ReadSettings(*this);
     if (const QString problem = SaveSettingsFile(settings, path); !problem.isEmpty()) {
         showFileProblem(QStringLiteral("保存"), problem);
@@ -94,6 +97,7 @@ bool MainWindow::saveSettingsFile(const QString& path) {
 }
 
 bool MainWindow::exportCss(const QString& path) {
+    buildHiddenPages();
     if (const QString problem = ExportCssFile(ReadSettings(*this), path); !problem.isEmpty()) {
         showFileProblem(QString::fromUtf16(ExportDialog.title), problem);
         return false;
@@ -102,6 +106,7 @@ bool MainWindow::exportCss(const QString& path) {
 }
 
 bool MainWindow::openRecoveryFile() {
+    buildHiddenPages();
     if (const QString problem = applySettingsFile(RecoveryFilePath()); !problem.isEmpty()) {
         showFileProblem(QStringLiteral("開く"), problem);
         return false;
@@ -114,6 +119,7 @@ bool MainWindow::openRecoveryFile() {
 }
 
 void MainWindow::openFileAtStart(const QString& path) {
+    buildHiddenPages();
     const QString problem = applySettingsFile(path);
     if (problem.isEmpty()) {
         document_.setFile(path, ReadSettings(*this));
@@ -186,6 +192,7 @@ void MainWindow::showFileProblem(const QString& title, const QString& problem) {
 }
 
 void MainWindow::endRun() {
+    buildHiddenPages();
     // Quietly: the program ends at once, whatever happens to the file.
     KeepUnsavedSettings(document_, ReadSettings(*this));
     emit exitRequested();

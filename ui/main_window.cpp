@@ -14,10 +14,13 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QSet>
 #include <QTimer>
 #include <QUrl>
+#include <algorithm>
 #include <array>
 #include <cstdint>
+#include <iterator>
 #include <string>
 #include <string_view>
 
@@ -96,6 +99,51 @@ void Place(QWidget& widget, const PageWidgetDesign& design) {
     widget.setGeometry(PxRect(design.x, design.y - TabStripHeight, design.width, design.height));
 }
 
+// The controls of one page, by name.
+ControlFilter OnPage(const QWidget& page) {
+    QSet<QString> names;
+    for (const QWidget* widget : page.findChildren<QWidget*>()) names.insert(widget->objectName());
+    return [names = std::move(names)](std::string_view name) {
+        return names.contains(ToQString(name));
+    };
+}
+
+// What a user does to a window: keys, the mouse, touch, a pen, input
+// methods, a dropped file.
+constexpr QEvent::Type InputEvents[] = {
+    QEvent::KeyPress,
+    QEvent::ShortcutOverride,
+    QEvent::MouseButtonPress,
+    QEvent::MouseButtonDblClick,
+    QEvent::Wheel,
+    QEvent::TouchBegin,
+    QEvent::TabletPress,
+    QEvent::ContextMenu,
+    QEvent::InputMethod,
+    QEvent::DragEnter,
+    QEvent::Drop,
+};
+
+// Builds the window's hidden pages before the first input reaches any of
+// its widgets, so that everything the user does meets the whole window.
+class BuildAtFirstInput : public QObject {
+public:
+    explicit BuildAtFirstInput(MainWindow& window) : QObject(&window), window_(window) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (std::find(std::begin(InputEvents), std::end(InputEvents), event->type()) !=
+            std::end(InputEvents)) {
+            auto* widget = qobject_cast<QWidget*>(watched);
+            if (widget != nullptr && widget->window() == &window_) window_.buildHiddenPages();
+        }
+        return false;
+    }
+
+private:
+    MainWindow& window_;
+};
+
 // A colour as the colour value 0x00BBGGRR.
 std::int32_t ColourValue(const QColor& colour) {
     return colour.red() | colour.green() << 8 | colour.blue() << 16;
@@ -111,7 +159,7 @@ QString SourceText(const StyleSettings& settings, LayoutMode layout) {
 
 }  // namespace
 
-MainWindow::MainWindow(QWidget* parent)
+MainWindow::MainWindow(QWidget* parent, HiddenPages hiddenPages)
     : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                               Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                               Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint) {
@@ -130,20 +178,25 @@ MainWindow::MainWindow(QWidget* parent)
     tabs_ = new TabContainer(Px(TabStripHeight), client);
     tabs_->setObjectName(QStringLiteral("SSTab1"));
     tabs_->setGeometry(PxRect(0, TabTop, ClientWidth, TabHeight));
-    buildPages();
+    const bool allNow = hiddenPages == HiddenPages::WithTheWindow;
+    for (const PageDesign& design : Pages) {
+        QWidget* page = tabs_->addPage(ToQString(design.caption));
+        page->setObjectName(QStringLiteral("SSTab1_Page(%1)").arg(tabs_->count() - 1));
+        if (allNow || tabs_->count() == 1) buildPageControls(tabs_->count() - 1);
+    }
+    if (allNow) buildSourceBox();
     buildButtons(client);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 
-    WriteSettings(*this, StyleSettings{});
-    ApplyAllRules(*this, StyleSettings{});
-    connectRules();
-    connectPickers();
-    ConnectSettingsChanges(*this, this, [this] {
-        if (previewWindow_ != nullptr) LoadWebViews()->previewSettingsChanged(*previewWindow_);
-    });
-    load();
-    marks_ = std::make_unique<FieldMarks>(*this);
-    connect(marks_.get(), &FieldMarks::warningsChanged, this, &MainWindow::warningsChanged);
+    if (allNow) {
+        hiddenPagesBuilt_ = true;
+        startControls({});
+        watchControls();
+    } else {
+        startControls(OnPage(*tabs_->page(0)));
+        inputWatch_ = new BuildAtFirstInput(*this);
+        QCoreApplication::instance()->installEventFilter(inputWatch_);
+    }
 
     adjustSize();
     if (const QScreen* screen = this->screen()) {
@@ -153,7 +206,29 @@ MainWindow::MainWindow(QWidget* parent)
 
 MainWindow::~MainWindow() = default;
 
-QStringList MainWindow::currentWarnings() const {
+void MainWindow::buildHiddenPages() {
+    if (hiddenPagesBuilt_) return;
+    hiddenPagesBuilt_ = true;
+    QCoreApplication::instance()->removeEventFilter(inputWatch_);
+    inputWatch_->deleteLater();
+    inputWatch_ = nullptr;
+    for (int i = 1; i < tabs_->count(); ++i) buildPageControls(i);
+    buildSourceBox();
+    // Made after the buttons, the pages' controls would come after them in
+    // the Tab order; the buttons come last, as in a window made at once.
+    QWidget* previous = source_;
+    for (const ButtonDesign& design : Buttons) {
+        auto* button = findChild<QPushButton*>(ToQString(design.name));
+        QWidget::setTabOrder(previous, button);
+        previous = button;
+    }
+    const ControlFilter onFirstPage = OnPage(*tabs_->page(0));
+    startControls([&onFirstPage](std::string_view name) { return !onFirstPage(name); });
+    watchControls();
+}
+
+QStringList MainWindow::currentWarnings() {
+    buildHiddenPages();
     return marks_->warnings();
 }
 
@@ -210,15 +285,14 @@ void MainWindow::buildMenus() {
     }
 }
 
-void MainWindow::buildPages() {
+void MainWindow::buildPageControls(int index) {
     // Positions on a page count from the container's top; the page itself
     // begins under the tab strip.
-    for (const PageDesign& design : Pages) {
-        QWidget* page = tabs_->addPage(ToQString(design.caption));
-        page->setObjectName(QStringLiteral("SSTab1_Page(%1)").arg(tabs_->count() - 1));
-        BuildControls(page, design.controls, -1, 0, -TabStripHeight);
-    }
+    BuildControls(tabs_->page(index), Pages[static_cast<std::size_t>(index)].controls, -1, 0,
+                  -TabStripHeight);
+}
 
+void MainWindow::buildSourceBox() {
     QWidget* sourcePage = tabs_->page(SourceTab);
     source_ = new QPlainTextEdit(sourcePage);
     Place(*source_, SourceBox);
@@ -244,6 +318,22 @@ void MainWindow::buildButtons(QWidget* client) {
         button->setAutoDefault(false);
         connect(button, &QPushButton::clicked, this, design.run);
     }
+}
+
+void MainWindow::startControls(const ControlFilter& only) {
+    WriteSettings(*this, StyleSettings{}, only);
+    ApplyAllRules(*this, StyleSettings{}, only);
+    FillLists(*this, only);
+}
+
+void MainWindow::watchControls() {
+    connectRules();
+    connectPickers();
+    ConnectSettingsChanges(*this, this, [this] {
+        if (previewWindow_ != nullptr) LoadWebViews()->previewSettingsChanged(*previewWindow_);
+    });
+    marks_ = std::make_unique<FieldMarks>(*this);
+    connect(marks_.get(), &FieldMarks::warningsChanged, this, &MainWindow::warningsChanged);
 }
 
 void MainWindow::connectRules() {
@@ -273,16 +363,13 @@ void MainWindow::connectPickers() {
     }
 }
 
-void MainWindow::load() {
-    FillLists(*this);
-}
-
 QWidget* MainWindow::browser() {
     if (browser_ == nullptr) createBrowser();
     return browser_;
 }
 
 void MainWindow::createBrowser() {
+    buildHiddenPages();
     WebViews* views = LoadWebViews();
     if (views == nullptr) return;
     // Created late, the view still takes its designed place in the Tab
@@ -319,10 +406,12 @@ WebViews* MainWindow::webViews() {
 
 bool MainWindow::event(QEvent* event) {
     // Starting the web engine takes longer than building every control, so
-    // it waits until the window has painted once.
+    // it waits until the window has painted once; so do the pages not shown
+    // at start, which the view's place in the Tab order needs first.
     if (event->type() == QEvent::Paint && !browserScheduled_) {
         browserScheduled_ = true;
         QTimer::singleShot(0, this, [this] {
+            buildHiddenPages();
             browser();
             emit firstPainted();
         });
@@ -331,6 +420,7 @@ bool MainWindow::event(QEvent* event) {
 }
 
 void MainWindow::runSourceCommand() {
+    buildHiddenPages();
     showSourceBlock(askSourceLayout());
 }
 
@@ -344,18 +434,21 @@ LayoutMode MainWindow::askSourceLayout() {
 }
 
 void MainWindow::showSourceBlock(LayoutMode layout) {
+    buildHiddenPages();
     sourceLayout_ = layout;
     source_->setPlainText(SourceText(ReadSettings(*this), layout));
     tabs_->setCurrentIndex(SourceTab);
 }
 
 void MainWindow::copySource() {
+    buildHiddenPages();
     // The copy remembers the answer as the Source command does.
     if (!sourceLayout_) sourceLayout_ = askSourceLayout();
     QGuiApplication::clipboard()->setText(SourceText(ReadSettings(*this), *sourceLayout_));
 }
 
 void MainWindow::runPreviewCommand() {
+    buildHiddenPages();
     const StyleSettings settings = ReadSettings(*this);
     const PreviewResult result = WritePreviewPage(settings);
     if (!result.ok()) {
@@ -371,6 +464,7 @@ void MainWindow::runPreviewCommand() {
 }
 
 void MainWindow::runPreviewWindowCommand() {
+    buildHiddenPages();
     QAction* entry = findChild<QAction*>(QStringLiteral("IDMPreviewWindow"));
     if (!entry->isChecked()) {
         if (previewWindow_ != nullptr) previewWindow_->close();
@@ -405,6 +499,7 @@ void MainWindow::runExitCommand() {
 }
 
 void MainWindow::pickColour(ColourSwatch& swatch, QLineEdit& field) {
+    buildHiddenPages();
     // One dialog for the run, made on the first pick: made with the window,
     // it took some 2.5 MiB that most runs never use (its texts alone load a
     // second Japanese font file) and longer to build than a page of controls.

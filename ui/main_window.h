@@ -10,6 +10,7 @@
 #include <optional>
 
 #include "style/style_block.h"
+#include "ui/control_lookup.h"
 #include "ui/settings_document.h"
 
 class QColorDialog;
@@ -32,8 +33,24 @@ public:
     static constexpr int PreviewTab = 6;
     static constexpr int SourceTab = 7;
 
-    explicit MainWindow(QWidget* parent = nullptr);
+    // When the window makes the controls of its pages not shown at start.
+    enum class HiddenPages {
+        // In the constructor, with the rest of the window.
+        WithTheWindow,
+        // Right after the window's first paint, or before that at the first
+        // input, command or other use that needs them: the first page shows
+        // sooner, in its start state, and the others follow before anything
+        // can reach them.
+        AfterFirstPaint,
+    };
+
+    explicit MainWindow(QWidget* parent = nullptr,
+                        HiddenPages hiddenPages = HiddenPages::WithTheWindow);
     ~MainWindow() override;
+
+    // Makes the controls of the pages not shown at start, in their start
+    // state and watched like the first page's, unless they are there.
+    void buildHiddenPages();
 
     TabContainer* tabs() const { return tabs_; }
     // The preview's web view (a QWebEngineView). The window shows before the
@@ -94,7 +111,7 @@ public:
     // The warnings about the fields' texts that the marks on the fields show
     // now, as display texts ("背景色：CSS の色として読めません（…）"), in
     // the order of the checks; empty when every field is fine.
-    QStringList currentWarnings() const;
+    QStringList currentWarnings();
 
 signals:
     // The Exit button, the Exit menu entry or closing the window.
@@ -112,11 +129,16 @@ protected:
 
 private:
     void buildMenus();
-    void buildPages();
+    void buildPageControls(int index);
+    void buildSourceBox();
     void buildButtons(QWidget* client);
+    // The start state of the controls that only takes.
+    void startControls(const ControlFilter& only);
+    // Everything that follows the controls' changes: the enabling rules, the
+    // colour pickers, the preview window and the warning marks.
+    void watchControls();
     void connectRules();
     void connectPickers();
-    void load();
     void createBrowser();
     // The web module's table; on failure says why in a message box.
     WebViews* webViews();
@@ -134,6 +156,9 @@ private:
     void endRun();
 
     TabContainer* tabs_ = nullptr;
+    bool hiddenPagesBuilt_ = false;
+    // Builds the hidden pages at the first input, while they wait.
+    QObject* inputWatch_ = nullptr;
     QWidget* browser_ = nullptr;
     bool browserScheduled_ = false;
     QPlainTextEdit* source_ = nullptr;

@@ -101,7 +101,7 @@ StyleSettings ReadSettings(const QWidget& form) {
     return settings;
 }
 
-void WriteSettings(QWidget& form, const StyleSettings& settings) {
+void WriteSettings(QWidget& form, const StyleSettings& settings, const ControlFilter& only) {
     // The field table hands out mutable views; the copy keeps settings const.
     StyleSettings source = settings;
     for (const SettingsField& field : SettingsFields) {
@@ -109,21 +109,24 @@ void WriteSettings(QWidget& form, const StyleSettings& settings) {
         case FieldKind::Text: {
             std::span<std::string> texts = field.Texts(source);
             for (int i = 0; i < field.size; ++i) {
-                WriteText(form, MemberName(field, i), texts[static_cast<std::size_t>(i)]);
+                const std::string name = MemberName(field, i);
+                if (Takes(only, name)) WriteText(form, name, texts[static_cast<std::size_t>(i)]);
             }
             break;
         }
         case FieldKind::Check: {
             std::span<bool> checks = field.Checks(source);
             for (int i = 0; i < field.size; ++i) {
-                FindControlAs<QCheckBox>(form, MemberName(field, i))
+                const std::string name = MemberName(field, i);
+                if (!Takes(only, name)) continue;
+                FindControlAs<QCheckBox>(form, name)
                     ->setChecked(checks[static_cast<std::size_t>(i)]);
             }
             break;
         }
         case FieldKind::Option: {
             const std::string name = ControlName(field.name, field.Option(source));
-            FindControlAs<QRadioButton>(form, name)->setChecked(true);
+            if (Takes(only, name)) FindControlAs<QRadioButton>(form, name)->setChecked(true);
             break;
         }
         }
@@ -150,11 +153,13 @@ void ConnectSettingsChanges(QWidget& form, QObject* context, const std::function
     }
 }
 
-void FillLists(QWidget& form) {
+void FillLists(QWidget& form, const ControlFilter& only) {
     for (const ListVocabulary& list : ListVocabularies) {
         const SettingsField* field = FindSettingsField(list.field);
         for (int i = 0; i < field->size; ++i) {
-            auto* box = FindControlAs<QComboBox>(form, MemberName(*field, i));
+            const std::string name = MemberName(*field, i);
+            if (!Takes(only, name)) continue;
+            auto* box = FindControlAs<QComboBox>(form, name);
             const QString shown = box->currentText();
             // One insertion for the whole list: the list updates itself
             // once instead of after every entry.

@@ -9,23 +9,25 @@
 #include <functional>
 
 #include "style/style_settings.h"
+#include "ui/control_lookup.h"
 
 namespace tavisko::ui {
 
 // A fresh record of what the controls under form hold now.
 StyleSettings ReadSettings(const QWidget& form);
 
-// Puts every field of settings into its control. Used to give the window its
-// start values, which are those of a default record.
-void WriteSettings(QWidget& form, const StyleSettings& settings);
+// Puts every field of settings into its control (those that only takes).
+// Used to give the window its start values, which are those of a default
+// record.
+void WriteSettings(QWidget& form, const StyleSettings& settings, const ControlFilter& only = {});
 
 // Calls changed, with context as the receiver, whenever the user or the
 // program changes a control that ReadSettings reads: a text typed or
 // picked, a check, an option.
 void ConnectSettingsChanges(QWidget& form, QObject* context, const std::function<void()>& changed);
 
-// Appends to every drop-down list its vocabulary, in order, leaving the
-// text that the list shows as it was.
-void FillLists(QWidget& form);
+// Appends to every drop-down list (that only takes) its vocabulary, in
+// order, leaving the text that the list shows as it was.
+void FillLists(QWidget& form, const ControlFilter& only = {});
 
 }  // namespace tavisko::ui
