@@ -1,5 +1,6 @@
 #include "preview/preview_styles.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cstddef>
@@ -27,6 +28,16 @@ constexpr FaceStandIn StandIns[] = {
     // A proportional face for screen texts: a proportional Gothic.
     {"MS UI Gothic", ProportionalGothic},
 };
+
+// What in a page's text may name a font out of sight, in lower case: a CSS
+// escape, a numeric character reference, a style sheet of the page's own
+// and a script.
+constexpr std::string_view OutOfSightMarkers[] = {"\\", "&#", "<link", "@import", "<script"};
+
+// The blanks of CSS between the words of an unquoted font name.
+constexpr bool IsCssBlank(char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f';
+}
 
 // The colours of a scroll bar, as the indexes of Bar_T_Color.
 enum BarColour : std::size_t { Base, Face, Track, Arrow, Light3d, Highlight, DarkShadow, Shadow };
@@ -150,8 +161,35 @@ std::string BuildFontStandInStyles() {
     return css;
 }
 
-std::string BuildPreviewStyles(const StyleSettings& settings) {
-    return BuildScrollBarStyles(settings) + BuildFontStandInStyles();
+bool MayNameStandInFace(std::string_view page) {
+    // The page as CSS compares family names: ASCII letters in lower case,
+    // each run of blanks as one blank.
+    std::string folded;
+    folded.reserve(page.size());
+    for (const char c : page) {
+        if (IsCssBlank(c)) {
+            if (folded.empty() || folded.back() != ' ') folded += ' ';
+        } else {
+            folded += (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+        }
+    }
+    const auto holds = [&folded](std::string_view text) {
+        return folded.find(text) != std::string::npos;
+    };
+    for (const FaceStandIn& standIn : StandIns) {
+        std::string name;
+        for (const char c : standIn.name) {
+            name += (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+        }
+        if (holds(name)) return true;
+    }
+    return std::ranges::any_of(OutOfSightMarkers, holds);
+}
+
+std::string BuildPreviewStyles(const StyleSettings& settings, bool fontStandIns) {
+    std::string css = BuildScrollBarStyles(settings);
+    if (fontStandIns) css += BuildFontStandInStyles();
+    return css;
 }
 
 std::string PreviewStyleScript(std::string_view css) {

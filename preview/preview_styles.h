@@ -49,9 +49,18 @@ std::string BuildScrollBarStyles(const StyleSettings& settings);
 // stand-in faces by local(). Does not depend on the settings.
 std::string BuildFontStandInStyles();
 
+// Whether a page, given as its text, may name one of the five font names
+// and so needs their stand-ins: it names one (ASCII letters in any case and
+// any run of CSS blanks as one blank, as an unquoted name reads), or it may
+// name one out of sight: through a CSS escape, a numeric character
+// reference, a style sheet of its own (a link element or @import) or a
+// script. A page that needs none is spared the stand-ins' script, which
+// costs the engine a script context for every page it loads.
+bool MayNameStandInFace(std::string_view page);
+
 // Everything the preview views add to a page: the scroll bars, then the
-// font stand-ins.
-std::string BuildPreviewStyles(const StyleSettings& settings);
+// font stand-ins when fontStandIns.
+std::string BuildPreviewStyles(const StyleSettings& settings, bool fontStandIns);
 
 // A JavaScript statement that adds css to the document as a style sheet of
 // its own (an adopted, constructed sheet), so that it needs no element in

@@ -1,5 +1,6 @@
 #include "ui/preview_view.h"
 
+#include <QFile>
 #include <QPointF>
 #include <QPointer>
 #include <QTimer>
@@ -8,7 +9,13 @@
 #include <QWebEngineScript>
 #include <QWebEngineScriptCollection>
 #include <QWebEngineView>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <memory>
+#include <string>
 #include <utility>
 
 #include "preview/preview_styles.h"
@@ -46,6 +53,37 @@ void SetScript(QWebEngineView& view, const QString& name, const QString& source,
     scripts.insert(script);
 }
 
+// How much of a page the view reads to see whether it names a font of the
+// list; a longer page gets the stand-ins unread.
+constexpr off_t PageScanLimit = off_t{4} * 1024 * 1024;
+
+// Whether the page at that address may need the font stand-ins
+// (MayNameStandInFace). Only a local regular file up to the scan limit is
+// read, without blocking in open(); anything else may, and gets them.
+bool PageMayNameStandInFace(const QUrl& page) {
+    if (!page.isLocalFile()) return true;
+    const QByteArray path = QFile::encodeName(page.toLocalFile());
+    const int fd = ::open(path.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return true;
+    struct stat info {};
+    std::string text;
+    bool read = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_size <= PageScanLimit;
+    if (read) {
+        text.resize(static_cast<std::size_t>(info.st_size));
+        std::size_t done = 0;
+        while (read && done < text.size()) {
+            const ssize_t got = ::read(fd, text.data() + done, text.size() - done);
+            if (got < 0 && errno == EINTR) continue;
+            read = got > 0;
+            if (read) done += static_cast<std::size_t>(got);
+        }
+        // A page that shrank as it was read is read as far as it went.
+        text.resize(done);
+    }
+    ::close(fd);
+    return !read || MayNameStandInFace(text);
+}
+
 void LoadOrReload(QWebEngineView& view, const QUrl& shown, const QUrl& page) {
     if (shown == page) {
         view.page()->triggerAction(QWebEnginePage::ReloadAndBypassCache);
@@ -56,27 +94,28 @@ void LoadOrReload(QWebEngineView& view, const QUrl& shown, const QUrl& page) {
 
 }  // namespace
 
-void SetPreviewStyles(QWebEngineView& view, const StyleSettings& settings) {
+void SetPreviewStyles(QWebEngineView& view, const QUrl& page, const StyleSettings& settings) {
     // The page's own world: a world of its own costs a script context for
     // each page loaded, which the engine keeps long after (about 17 MiB more
     // in its page process after 50 previews). The script runs before any
     // script of the page, as one function that leaves no name behind, so
     // the page can neither change what it does nor see more of it than the
     // style sheet, which is seen from every world alike.
+    const std::string css = BuildPreviewStyles(settings, PageMayNameStandInFace(page));
     SetScript(view, StylesScript,
-              QString::fromStdString(PreviewStyleScript(BuildPreviewStyles(settings))),
+              css.empty() ? QString() : QString::fromStdString(PreviewStyleScript(css)),
               QWebEngineScript::MainWorld);
 }
 
 void ShowPreviewPage(QWebEngineView& view, const QUrl& page, const StyleSettings& settings) {
-    SetPreviewStyles(view, settings);
+    SetPreviewStyles(view, page, settings);
     SetScript(view, PlaceScript, QString(), QWebEngineScript::MainWorld);
     LoadOrReload(view, view.url(), page);
 }
 
 void UpdatePreviewPage(QWebEngineView& view, const QUrl& page, const StyleSettings& settings,
                        QPointF place) {
-    SetPreviewStyles(view, settings);
+    SetPreviewStyles(view, page, settings);
     // Scrolling as soon as the document is parsed puts the page at its place
     // before the engine paints it. The page's own world, as for the styles;
     // scrollTo is taken when the document is made, before any script of the

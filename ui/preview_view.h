@@ -16,8 +16,10 @@ namespace tavisko::ui {
 
 // Sets the script that adds the preview-only styles for settings to every
 // page the view loads from now on, in place of the one set before. It acts
-// at the next load.
-void SetPreviewStyles(QWebEngineView& view, const StyleSettings& settings);
+// at the next load. The font stand-ins go in when the page at page may
+// name one of the list's fonts (MayNameStandInFace; the page is read from
+// its file); a page that needs no preview-only style gets no script at all.
+void SetPreviewStyles(QWebEngineView& view, const QUrl& page, const StyleSettings& settings);
 
 // The Preview command's showing: the page at page with the styles of
 // settings, by a load, or by a reload past any cache when the view already

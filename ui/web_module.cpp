@@ -26,7 +26,7 @@ public:
                                const StyleSettings& settings) override {
         auto* view = new QWebEngineView(parent);
         view->settings()->setAttribute(QWebEngineSettings::ErrorPageEnabled, false);
-        SetPreviewStyles(*view, settings);
+        SetPreviewStyles(*view, page, settings);
         if (page.isEmpty()) {
             view->setHtml(QString());
         } else {

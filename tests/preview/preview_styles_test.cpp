@@ -144,11 +144,44 @@ TEST(FontStandIns, EveryListedNameBoundToFacesOfItsKind) {
     }
 }
 
-TEST(PreviewStyles, ScrollBarsThenFonts) {
+TEST(PreviewStyles, ScrollBarsThenFontsWhenAsked) {
     const StyleSettings settings = WithBars({"red"});
-    EXPECT_EQ(BuildPreviewStyles(settings),
+    EXPECT_EQ(BuildPreviewStyles(settings, true),
               BuildScrollBarStyles(settings) + BuildFontStandInStyles());
-    EXPECT_EQ(BuildPreviewStyles(StyleSettings{}), BuildFontStandInStyles());
+    EXPECT_EQ(BuildPreviewStyles(settings, false), BuildScrollBarStyles(settings));
+    EXPECT_EQ(BuildPreviewStyles(StyleSettings{}, true), BuildFontStandInStyles());
+    EXPECT_EQ(BuildPreviewStyles(StyleSettings{}, false), "");
+}
+
+TEST(PreviewStyles, StandInsForPagesThatMayNameAFaceOfTheList) {
+    const struct {
+        std::string page;
+        bool may;
+    } cases[] = {
+        {"<p>本文だけのページ</p>", false},
+        {"<style>body { font-family: \"ＭＳ Ｐゴシック\"; }</style>", true},
+        {"<style>P { FONT: 12pt ＭＳ 明朝 }</style>", true},
+        {"<font face=\"ＭＳ Ｐ明朝\">", true},
+        {"font-family: ＭＳ ゴシック;", true},
+        // ASCII letters in any case, blanks as an unquoted name reads them.
+        {"font-family: ms ui GOTHIC", true},
+        {"font-family: MS\n  UI\tGothic", true},
+        // Only ASCII letters fold; an ideographic space is no CSS blank.
+        {"font-family: ＭＳ\u3000Ｐゴシック", false},
+        {"font-family: ｍｓ ゴシック", false},
+        {"font-family: ＭＳ, Ｐゴシック", false},
+        {"font-family: MS Gothic", false},
+        // Names that may come out of sight.
+        {"font-family: \\FF2D\\FF33 明朝", true},
+        {"<p style=\"font-family: &#xFF2D;&#xFF33; 明朝\">", true},
+        {"<LINK rel=\"stylesheet\" href=\"site.css\">", true},
+        {"<style>@import url(site.css);</style>", true},
+        {"<SCRIPT src=\"fonts.js\"></SCRIPT>", true},
+        {"", false},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(MayNameStandInFace(c.page), c.may) << c.page;
+    }
 }
 
 TEST(PreviewStyleScript, CarriesAnyTextAsOneStringLiteral) {

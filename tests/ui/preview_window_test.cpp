@@ -21,6 +21,8 @@
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QWebEnginePage>
+#include <QWebEngineScriptCollection>
 #include <QWebEngineView>
 #include <memory>
 
@@ -97,6 +99,19 @@ protected:
     // at once.
     bool ViewHasPlace(int y) {
         return QTest::qWaitFor([&] { return View().page()->scrollPosition().y() == y; }, 20000);
+    }
+
+    // Puts a template with `<body>` replaced by body in place of the
+    // program's own, which TearDown brings back.
+    void UseTemplateWithBody(const char* body) {
+        const QByteArray original = ReadFile(TemplatePath());
+        QByteArray changed = original;
+        changed.replace("<body>", body);
+        ASSERT_NE(changed, original);
+        ASSERT_TRUE(QFile::rename(TemplatePath(), hiddenTemplate));
+        QFile file(TemplatePath());
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        ASSERT_EQ(file.write(changed), changed.size());
     }
 
     QString Js(QWebEngineView& view, const QString& script) {
@@ -206,16 +221,8 @@ TEST_F(PreviewWindowTest, AScrollJustBeforeAnUpdateIsKept) {
 // A template whose own script replaces window.scrollTo still has its place
 // kept: the view's script takes scrollTo before any script of the page runs.
 TEST_F(PreviewWindowTest, ThePlaceIsKeptWhenThePageReplacesScrollTo) {
-    const QByteArray original = ReadFile(TemplatePath());
-    QByteArray changed = original;
-    changed.replace("<body>", "<body><script>window.scrollTo = () => {};</script>");
-    ASSERT_NE(changed, original);
-    ASSERT_TRUE(QFile::rename(TemplatePath(), hiddenTemplate));
-    {
-        QFile file(TemplatePath());
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        ASSERT_EQ(file.write(changed), changed.size());
-    }
+    ASSERT_NO_FATAL_FAILURE(
+        UseTemplateWithBody("<body><script>window.scrollTo = () => {};</script>"));
     PreviewWindow& preview = Open();
     // Scrolled without scrollTo; the view learns of the place a moment later.
     QElapsedTimer clock;
@@ -370,6 +377,32 @@ TEST_F(PreviewWindowTest, PreviewOnlyStylesReachBothViewsButNoFileOrOutput) {
         EXPECT_FALSE(output.contains("@font-face"));
     }
     EXPECT_TRUE(preview.isVisible());
+}
+
+// The font stand-ins go only into pages that may name a font of the list:
+// not into the template's own page at start, but into a page whose template
+// names one, though the settings name none; and out again after.
+TEST_F(PreviewWindowTest, FontStandInsOnlyForPagesThatNameAFontOfTheList) {
+    const auto hasStyles = [this] {
+        return !Embedded().page()->scripts().find("tavisko-preview-styles").isEmpty();
+    };
+    ASSERT_TRUE(test::WaitForLoad(Embedded(), [&] { window->runPreviewCommand(); }));
+    EXPECT_FALSE(hasStyles());
+
+    ASSERT_NO_FATAL_FAILURE(UseTemplateWithBody("<body style=\"font-family: 'ＭＳ 明朝'\">"));
+    ASSERT_TRUE(test::WaitForLoad(Embedded(), [&] { window->runPreviewCommand(); }));
+    EXPECT_TRUE(hasStyles());
+    QElapsedTimer clock;
+    clock.start();
+    while (Js(Embedded(), "document.fonts.status") != "loaded" && clock.elapsed() < 10000) {
+        QTest::qWait(50);
+    }
+    EXPECT_EQ(DrawsLike(Embedded(), "IPAMincho"), "true");
+
+    ASSERT_TRUE(QFile::remove(TemplatePath()));
+    ASSERT_TRUE(QFile::rename(hiddenTemplate, TemplatePath()));
+    ASSERT_TRUE(test::WaitForLoad(Embedded(), [&] { window->runPreviewCommand(); }));
+    EXPECT_FALSE(hasStyles());
 }
 
 }  // namespace
