@@ -4,12 +4,15 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPointer>
 #include <QRadioButton>
 #include <QSignalBlocker>
 #include <QStringList>
 #include <span>
 #include <string>
 #include <string_view>
+#include <unordered_map>
+#include <vector>
 
 #include "style/settings_fields.h"
 #include "style/vocabularies.h"
@@ -24,10 +27,79 @@ std::string MemberName(const SettingsField& field, int index) {
     return ControlName(field.name, field.isRow ? index : -1);
 }
 
-std::string ReadText(const QWidget& form, const std::string& name) {
-    QWidget* control = FindControl(form, name);
+// A control that ReadSettings reads: a text field's or check's member, or
+// one button of an option group.
+struct ReadMember {
+    std::string name;
+    QString qtName;
+};
+
+// Every control ReadSettings reads, in its order: the field table's, each
+// field member by member, an option group button by button.
+const std::vector<ReadMember>& ReadMembers() {
+    static const std::vector<ReadMember> members = [] {
+        std::vector<ReadMember> list;
+        for (const SettingsField& field : SettingsFields) {
+            const bool option = field.kind == FieldKind::Option;
+            for (int i = 0; i < (option ? field.choices : field.size); ++i) {
+                std::string name = option ? ControlName(field.name, i) : MemberName(field, i);
+                QString qtName = ToQString(name);
+                list.push_back({std::move(name), std::move(qtName)});
+            }
+        }
+        return list;
+    }();
+    return members;
+}
+
+// The controls of ReadMembers() under one form, found once: the Preview
+// command and every live update read them all. A control that has gone,
+// been renamed or left the form since is looked up again (FindControl).
+class ReadControls {
+public:
+    explicit ReadControls(const QWidget& form) : form_(form) {}
+
+    // The control of ReadMembers()[index].
+    QWidget* at(std::size_t index) {
+        if (controls_.size() <= index) controls_.resize(ReadMembers().size());
+        const ReadMember& member = ReadMembers()[index];
+        QWidget* control = controls_[index].data();
+        if (control == nullptr || control->objectName() != member.qtName ||
+            !form_.isAncestorOf(control)) {
+            control = FindControl(form_, member.name);
+            controls_[index] = control;
+        }
+        return control;
+    }
+
+    // The same as a control of kind T; another kind is a fault of the
+    // window's design tables, as for FindControlAs.
+    template <typename T>
+    T* as(std::size_t index) {
+        auto* control = qobject_cast<T*>(at(index));
+        if (control == nullptr) {
+            qFatal("Control %s has an unexpected kind", ReadMembers()[index].name.c_str());
+        }
+        return control;
+    }
+
+private:
+    const QWidget& form_;
+    std::vector<QPointer<QWidget>> controls_;
+};
+
+// The table of each form read so far, dropped with the form.
+ReadControls& ReadControlsOf(const QWidget& form) {
+    static std::unordered_map<const QWidget*, ReadControls> tables;
+    auto [entry, made] = tables.try_emplace(&form, form);
+    if (made) QObject::connect(&form, &QObject::destroyed, [key = &form] { tables.erase(key); });
+    return entry->second;
+}
+
+std::string ReadText(ReadControls& controls, std::size_t index) {
+    QWidget* control = controls.at(index);
     if (auto* list = qobject_cast<QComboBox*>(control)) return list->currentText().toStdString();
-    return FindControlAs<QLineEdit>(form, name)->text().toStdString();
+    return controls.as<QLineEdit>(index)->text().toStdString();
 }
 
 void WriteText(QWidget& form, const std::string& name, const std::string& text) {
@@ -71,29 +143,22 @@ constexpr ListVocabulary ListVocabularies[] = {
 
 StyleSettings ReadSettings(const QWidget& form) {
     StyleSettings settings;
+    ReadControls& controls = ReadControlsOf(form);
+    // The members come in the order of ReadMembers().
+    std::size_t next = 0;
     for (const SettingsField& field : SettingsFields) {
         switch (field.kind) {
-        case FieldKind::Text: {
-            std::span<std::string> texts = field.Texts(settings);
-            for (int i = 0; i < field.size; ++i) {
-                texts[static_cast<std::size_t>(i)] = ReadText(form, MemberName(field, i));
+        case FieldKind::Text:
+            for (std::string& text : field.Texts(settings)) text = ReadText(controls, next++);
+            break;
+        case FieldKind::Check:
+            for (bool& check : field.Checks(settings)) {
+                check = controls.as<QCheckBox>(next++)->isChecked();
             }
             break;
-        }
-        case FieldKind::Check: {
-            std::span<bool> checks = field.Checks(settings);
-            for (int i = 0; i < field.size; ++i) {
-                checks[static_cast<std::size_t>(i)] =
-                    FindControlAs<QCheckBox>(form, MemberName(field, i))->isChecked();
-            }
-            break;
-        }
         case FieldKind::Option:
             for (int choice = 0; choice < field.choices; ++choice) {
-                const std::string name = ControlName(field.name, choice);
-                if (FindControlAs<QRadioButton>(form, name)->isChecked()) {
-                    field.Option(settings) = choice;
-                }
+                if (controls.as<QRadioButton>(next++)->isChecked()) field.Option(settings) = choice;
             }
             break;
         }

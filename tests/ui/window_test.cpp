@@ -261,6 +261,28 @@ TEST_F(WindowTest, StartValuesAreThoseOfAFreshRecord) {
     EXPECT_TRUE(ReadSettings(window) == StyleSettings{});
 }
 
+// The controls are found once, but a read always takes the control that
+// bears the field's name now: after one is deleted or renamed too.
+TEST_F(WindowTest, ReadingFollowsTheControlThatBearsTheName) {
+    auto* field = Find<QLineEdit>(window, "BG_T_Color");
+    field->setText("red");
+    EXPECT_EQ(ReadSettings(window).BG_T_Color, "red");
+
+    // Renamed, and the name given to another field.
+    field->setObjectName("Former");
+    auto* renamed = new QLineEdit(field->parentWidget());
+    renamed->setObjectName("BG_T_Color");
+    renamed->setText("blue");
+    EXPECT_EQ(ReadSettings(window).BG_T_Color, "blue");
+
+    // Deleted, and a field of that name made.
+    delete renamed;
+    auto* made = new QLineEdit(field->parentWidget());
+    made->setObjectName("BG_T_Color");
+    made->setText("lime");
+    EXPECT_EQ(ReadSettings(window).BG_T_Color, "lime");
+}
+
 TEST_F(WindowTest, EveryListOffersItsVocabularyInOrder) {
     // The expected entries are the hand-written copies, never the program's
     // own vocabularies.
