@@ -8,6 +8,7 @@
 #include <QRadioButton>
 #include <QSignalBlocker>
 #include <QStringList>
+#include <memory>
 #include <span>
 #include <string>
 #include <string_view>
@@ -31,7 +32,6 @@ std::string MemberName(const SettingsField& field, int index) {
 // one button of an option group.
 struct ReadMember {
     std::string name;
-    QString qtName;
 };
 
 // Every control ReadSettings reads, in its order: the field table's, each
@@ -42,9 +42,7 @@ const std::vector<ReadMember>& ReadMembers() {
         for (const SettingsField& field : SettingsFields) {
             const bool option = field.kind == FieldKind::Option;
             for (int i = 0; i < (option ? field.choices : field.size); ++i) {
-                std::string name = option ? ControlName(field.name, i) : MemberName(field, i);
-                QString qtName = ToQString(name);
-                list.push_back({std::move(name), std::move(qtName)});
+                list.push_back({option ? ControlName(field.name, i) : MemberName(field, i)});
             }
         }
         return list;
@@ -54,20 +52,31 @@ const std::vector<ReadMember>& ReadMembers() {
 
 // The controls of ReadMembers() under one form, found once: the Preview
 // command and every live update read them all. A control that has gone,
-// been renamed or left the form since is looked up again (FindControl).
+// been renamed or left the form since is looked up again (FindControl). A
+// rename is heard as it happens rather than checked at each read: reading
+// an object's name costs more than reading a field's text.
 class ReadControls {
 public:
-    explicit ReadControls(const QWidget& form) : form_(form) {}
+    explicit ReadControls(const QWidget& form)
+        : form_(form),
+          controls_(std::make_shared<std::vector<QPointer<QWidget>>>(ReadMembers().size())) {}
 
     // The control of ReadMembers()[index].
     QWidget* at(std::size_t index) {
-        if (controls_.size() <= index) controls_.resize(ReadMembers().size());
-        const ReadMember& member = ReadMembers()[index];
-        QWidget* control = controls_[index].data();
-        if (control == nullptr || control->objectName() != member.qtName ||
-            !form_.isAncestorOf(control)) {
-            control = FindControl(form_, member.name);
-            controls_[index] = control;
+        QPointer<QWidget>& kept = (*controls_)[index];
+        QWidget* control = kept.data();
+        if (control == nullptr || !form_.isAncestorOf(control)) {
+            control = FindControl(form_, ReadMembers()[index].name);
+            kept = control;
+            // The table may go before the control: it is held weakly.
+            std::weak_ptr<std::vector<QPointer<QWidget>>> table = controls_;
+            QObject::connect(
+                control, &QObject::objectNameChanged, control,
+                [table, index, control] {
+                    const auto controls = table.lock();
+                    if (controls && (*controls)[index] == control) (*controls)[index] = nullptr;
+                },
+                Qt::SingleShotConnection);
         }
         return control;
     }
@@ -85,7 +94,7 @@ public:
 
 private:
     const QWidget& form_;
-    std::vector<QPointer<QWidget>> controls_;
+    std::shared_ptr<std::vector<QPointer<QWidget>>> controls_;
 };
 
 // The table of each form read so far, dropped with the form.

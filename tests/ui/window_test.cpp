@@ -281,6 +281,14 @@ TEST_F(WindowTest, ReadingFollowsTheControlThatBearsTheName) {
     made->setObjectName("BG_T_Color");
     made->setText("lime");
     EXPECT_EQ(ReadSettings(window).BG_T_Color, "lime");
+
+    // Moved out of the window, and a field of that name made in it.
+    QWidget outside;
+    made->setParent(&outside);
+    auto* inside = new QLineEdit(field->parentWidget());
+    inside->setObjectName("BG_T_Color");
+    inside->setText("navy");
+    EXPECT_EQ(ReadSettings(window).BG_T_Color, "navy");
 }
 
 TEST_F(WindowTest, EveryListOffersItsVocabularyInOrder) {
