@@ -378,10 +378,12 @@ void MainWindow::createBrowser() {
     // while it takes the focus itself.
     QWidget* before = source_->previousInFocusChain();
     while (before->focusPolicy() == Qt::NoFocus) before = before->previousInFocusChain();
-    // The page of the last preview, of this run or an earlier one.
+    // The page of the last preview, of this run or an earlier one: only a
+    // regular file (a FIFO put in its place would hold the engine's reader,
+    // and with it the program's exit, until something writes to it).
     const QString page = PagePath();
     browser_ = views->createPreviewView(
-        tabs_->page(PreviewTab), QFileInfo::exists(page) ? QUrl::fromLocalFile(page) : QUrl(),
+        tabs_->page(PreviewTab), QFileInfo(page).isFile() ? QUrl::fromLocalFile(page) : QUrl(),
         ReadSettings(*this));
     Place(*browser_, PreviewView);
     browser_->setAccessibleName(QStringLiteral("プレビュー"));

@@ -1,7 +1,10 @@
 // The commands of the main window: Source with its question, Preview with
 // the page file and the web view, the colour pickers, the exit paths, and
 // what the view shows at start.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <QColorDialog>
 #include <QDateTime>
@@ -377,6 +380,27 @@ TEST(StartPageTest, ViewShowsTheLastPageAndNothingIsWrittenAtStart) {
     EXPECT_EQ(test::RunJavaScript(view, "document.body.innerText"), "last");
     EXPECT_EQ(ReadFile(PagePath()), page);
     EXPECT_EQ(QFileInfo(PagePath()).lastModified(), written);
+    QFile::remove(PagePath());
+}
+
+// A FIFO in the page's place is not loaded at start: reading it would hold
+// one of the engine's threads, and the program's exit, until a writer came.
+TEST(StartPageTest, APageThatIsNoRegularFileIsNotLoaded) {
+    QFile::remove(PagePath());
+    const QByteArray fifo = QFile::encodeName(PagePath());
+    ASSERT_EQ(::mkfifo(fifo.constData(), 0600), 0);
+    {
+        MainWindow window;
+        auto& view = test::WebView(window);
+        window.show();
+        QTest::qWait(500);
+        EXPECT_NE(view.page()->requestedUrl(), QUrl::fromLocalFile(PagePath()));
+        EXPECT_FALSE(view.page()->isLoading());
+    }
+    // A reader held by the FIFO gets its end, so that a failure here does
+    // not also hang the test at exit.
+    const int writer = ::open(fifo.constData(), O_WRONLY | O_NONBLOCK);
+    if (writer >= 0) ::close(writer);
     QFile::remove(PagePath());
 }
 
