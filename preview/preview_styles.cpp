@@ -39,6 +39,12 @@ constexpr bool IsCssBlank(char c) {
     return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f';
 }
 
+// An ASCII letter in lower case; any other byte as it is. CSS compares font
+// family names so, without regard to the case of ASCII letters only.
+constexpr char AsciiLower(char c) {
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
 // The colours of a scroll bar, as the indexes of Bar_T_Color.
 enum BarColour : std::size_t { Base, Face, Track, Arrow, Light3d, Highlight, DarkShadow, Shadow };
 
@@ -170,17 +176,15 @@ bool MayNameStandInFace(std::string_view page) {
         if (IsCssBlank(c)) {
             if (folded.empty() || folded.back() != ' ') folded += ' ';
         } else {
-            folded += (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+            folded += AsciiLower(c);
         }
     }
     const auto holds = [&folded](std::string_view text) {
         return folded.find(text) != std::string::npos;
     };
     for (const FaceStandIn& standIn : StandIns) {
-        std::string name;
-        for (const char c : standIn.name) {
-            name += (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
-        }
+        std::string name(standIn.name);
+        std::ranges::transform(name, name.begin(), AsciiLower);
         if (holds(name)) return true;
     }
     return std::ranges::any_of(OutOfSightMarkers, holds);

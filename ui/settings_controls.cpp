@@ -28,26 +28,21 @@ std::string MemberName(const SettingsField& field, int index) {
     return ControlName(field.name, field.isRow ? index : -1);
 }
 
-// A control that ReadSettings reads: a text field's or check's member, or
-// one button of an option group.
-struct ReadMember {
-    std::string name;
-};
-
-// Every control ReadSettings reads, in its order: the field table's, each
-// field member by member, an option group button by button.
-const std::vector<ReadMember>& ReadMembers() {
-    static const std::vector<ReadMember> members = [] {
-        std::vector<ReadMember> list;
+// The names of the controls ReadSettings reads, in its order: the field
+// table's, each field member by member (a text field's or check's member),
+// an option group button by button.
+const std::vector<std::string>& ReadMembers() {
+    static const std::vector<std::string> names = [] {
+        std::vector<std::string> list;
         for (const SettingsField& field : SettingsFields) {
             const bool option = field.kind == FieldKind::Option;
             for (int i = 0; i < (option ? field.choices : field.size); ++i) {
-                list.push_back({option ? ControlName(field.name, i) : MemberName(field, i)});
+                list.push_back(option ? ControlName(field.name, i) : MemberName(field, i));
             }
         }
         return list;
     }();
-    return members;
+    return names;
 }
 
 // The controls of ReadMembers() under one form, found once: the Preview
@@ -66,7 +61,7 @@ public:
         QPointer<QWidget>& kept = (*controls_)[index];
         QWidget* control = kept.data();
         if (control == nullptr || !form_.isAncestorOf(control)) {
-            control = FindControl(form_, ReadMembers()[index].name);
+            control = FindControl(form_, ReadMembers()[index]);
             kept = control;
             // The table may go before the control: it is held weakly.
             std::weak_ptr<std::vector<QPointer<QWidget>>> table = controls_;
@@ -87,7 +82,7 @@ public:
     T* as(std::size_t index) {
         auto* control = qobject_cast<T*>(at(index));
         if (control == nullptr) {
-            qFatal("Control %s has an unexpected kind", ReadMembers()[index].name.c_str());
+            qFatal("Control %s has an unexpected kind", ReadMembers()[index].c_str());
         }
         return control;
     }
