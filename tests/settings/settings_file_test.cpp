@@ -61,6 +61,43 @@ TEST(ParseSettingsFile, LineEnds) {
     }
 }
 
+// A check field takes each of its four spellings, from either state.
+TEST(ParseSettingsFile, CheckValues) {
+    const struct {
+        const char* value;
+        bool checked;
+    } cases[] = {{"1", true}, {"true", true}, {"0", false}, {"false", false}};
+    for (const auto& c : cases) {
+        for (const char* before : {"0", "1"}) {
+            SCOPED_TRACE(std::string(before) + " then " + c.value);
+            const SettingsFileResult r =
+                ParseSettingsFile(std::string("T_Check_Italic[1]=") + before +
+                                  "\nT_Check_Italic[1]=" + c.value + "\n");
+            ASSERT_TRUE(r.ok()) << r.errorLine << ": " << r.error;
+            EXPECT_EQ(r.settings.T_Check_Italic[1], c.checked);
+        }
+    }
+}
+
+// An index or option value too large for any counter is refused as it
+// stands, never wrapped round into a member or a button that exists (or
+// into a negative index): the record keeps its start state.
+TEST(ParseSettingsFile, HugeNumbersAreRefusedNotWrapped) {
+    for (const char* line : {"L_T_Color[4294967296]=red", "L_T_Color[4294967297]=red",
+                             "L_T_Color[2147483648]=red", "T_Cmb_Font[18446744073709551616]=x",
+                             "BG_Op_ImgSet1=4294967296", "T_Option1=4294967297"}) {
+        SCOPED_TRACE(line);
+        const SettingsFileResult r = ParseSettingsFile(std::string("# start\n") + line + "\n");
+        EXPECT_FALSE(r.ok());
+        EXPECT_EQ(r.errorLine, 2u);
+        EXPECT_TRUE(r.problem == SettingsLineProblem::BadIndex ||
+                    r.problem == SettingsLineProblem::IndexOutOfRange ||
+                    r.problem == SettingsLineProblem::BadOptionValue)
+            << r.error;
+        EXPECT_EQ(r.settings, StyleSettings());
+    }
+}
+
 TEST(ParseSettingsFile, EmptyFileGivesTheStartState) {
     for (const char* text : {"", "\n", "# nothing\r\n\r\n"}) {
         const SettingsFileResult r = ParseSettingsFile(text);
@@ -86,6 +123,11 @@ TEST(ParseSettingsFile, NamesTheFirstBadLine) {
     for (int i = 0; i < 40; ++i) accents += "\xC3\xA9";  // e acute, two bytes
     const std::string checkLine = "T_Check_Bold[0]=" + accents;
     const std::string expectedCut = "x" + accents.substr(1, 31 * 2) + "...";
+    // 64 bytes are quoted whole; one more and the quote is cut after 64.
+    const std::string bytes64(64, 'y');
+    const std::string bytes65(65, 'y');
+    const std::string line64 = "T_Check_Bold[0]=" + bytes64;
+    const std::string line65 = "T_Check_Bold[0]=" + bytes65;
     constexpr char kControls[] = "T_Option1=0\0\t\x1B[2J\x7F";
     const Case cases[] = {
         {"Foo=1", 1, "unknown field 'Foo'", UnknownField, "Foo", "Foo", ""},
@@ -109,6 +151,10 @@ TEST(ParseSettingsFile, NamesTheFirstBadLine) {
          ""},
         {"L_T_Color[1]x=red", 1, "bad index in 'L_T_Color[1]x'", BadIndex, "L_T_Color",
          "L_T_Color[1]x", ""},
+        {"L_T_Color[12=red", 1, "bad index in 'L_T_Color[12'", BadIndex, "L_T_Color",
+         "L_T_Color[12", ""},
+        {"L_T_Color[1)=red", 1, "bad index in 'L_T_Color[1)'", BadIndex, "L_T_Color",
+         "L_T_Color[1)", ""},
         {"T_Check_Bold[0]=yes", 1,
          "bad check value 'yes' for 'T_Check_Bold[0]': use 1, 0, true or false", BadCheckValue,
          "T_Check_Bold", "T_Check_Bold[0]", "yes"},
@@ -133,6 +179,12 @@ TEST(ParseSettingsFile, NamesTheFirstBadLine) {
         {checkLine, 1,
          "bad check value '" + expectedCut + "' for 'T_Check_Bold[0]': use 1, 0, true or false",
          BadCheckValue, "T_Check_Bold", "T_Check_Bold[0]", accents},
+        {line64, 1,
+         "bad check value '" + bytes64 + "' for 'T_Check_Bold[0]': use 1, 0, true or false",
+         BadCheckValue, "T_Check_Bold", "T_Check_Bold[0]", bytes64},
+        {line65, 1,
+         "bad check value '" + bytes64 + "...' for 'T_Check_Bold[0]': use 1, 0, true or false",
+         BadCheckValue, "T_Check_Bold", "T_Check_Bold[0]", bytes65},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
