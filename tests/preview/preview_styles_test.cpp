@@ -166,6 +166,9 @@ TEST(PreviewStyles, StandInsForPagesThatMayNameAFaceOfTheList) {
         // ASCII letters in any case, blanks as an unquoted name reads them.
         {"font-family: ms ui GOTHIC", true},
         {"font-family: MS\n  UI\tGothic", true},
+        // CR and form feed are CSS blanks too; every line of temp.html ends in CR LF.
+        {"font-family: MS\r\nUI Gothic", true},
+        {"font-family: MS\fUI\fGothic", true},
         // Only ASCII letters fold; an ideographic space is no CSS blank.
         {"font-family: ＭＳ\u3000Ｐゴシック", false},
         {"font-family: ｍｓ ゴシック", false},
@@ -198,6 +201,7 @@ TEST(PreviewStyleScript, CarriesAnyTextAsOneStringLiteral) {
         {"\r\t\x01", "\"\\u000d\\u0009\\u0001\""},
         {"ＭＳ 明朝", "\"ＭＳ 明朝\""},
         {"x\u2028y\u2029z", "\"x\\u2028y\\u2029z\""},
+        {"\u2029", "\"\\u2029\""},  // at the very end of the text too
         {"\"); alert(1); (\"", "\"\\\"); alert(1); (\\\"\""},
     };
     for (const auto& c : cases) {
