@@ -145,6 +145,21 @@ TEST(FieldWarningsTest, ContrastAgainstTheBackgroundItStandsOn) {
              s.Ta_T_BColor[1] = "white";
          },
          {}},
+        {"a cell background alone",
+         [](StyleSettings& s) {
+             s.T_T_Color[0] = "black";
+             s.Ta_T_BColor[1] = "#333333";
+         },
+         {"T_T_Color[0] LowContrast 1.66"}},
+        // The page's system colour does not show through an opaque cell, so
+        // the table text is measured; the body text on the page is not.
+        {"an opaque cell hides a page in a system colour",
+         [](StyleSettings& s) {
+             s.T_T_Color[0] = "white";
+             s.Ta_T_BColor[1] = "white";
+             s.BG_T_Color = "Canvas";
+         },
+         {"T_T_Color[0] LowContrast 1.00"}},
         {"the table's own text colour when the settings are separate",
          [](StyleSettings& s) {
              s.T_Option1 = 0;
@@ -219,6 +234,12 @@ TEST(FieldWarningsTest, FieldsAreDescribedInJapanese) {
     EXPECT_EQ(DescribeField("BG_T_Color", -1), "背景色");
     EXPECT_EQ(DescribeField("Oth_Cmb_LinkZure1", 2), "リンクのずれ（右）");
     EXPECT_EQ(DescribeField("BG_T_Image", -1), "");
+    // The members of the table's rows: 0 the table (outer frame), 1 the cells.
+    EXPECT_EQ(DescribeField("T_T_Color", 1), "テーブル内の文字色");
+    EXPECT_EQ(DescribeField("Ta_T_BColor", 0), "テーブルの背景色");
+    EXPECT_EQ(DescribeField("Ta_T_BColor", 1), "セルの背景色");
+    EXPECT_EQ(DescribeField("Ta_T_Color", 0), "外枠の色");
+    EXPECT_EQ(DescribeField("Ta_Cmb_Width1", 1), "セル枠の太さ");
 }
 
 }  // namespace
