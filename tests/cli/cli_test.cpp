@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <sys/wait.h>
 
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -206,10 +207,78 @@ TEST_F(CliTest, OneStreamCannotFeedBothInputs) {
         EXPECT_EQ(run.out, "");
         EXPECT_EQ(run.err, "tavisko-css: " + c.error + "\n");
     }
+    // Two FIFOs are two streams, each read once: one gives the template, the
+    // other the settings.
+    const fs::path templateFifo = dir_ / "template-fifo";
+    const fs::path settingsFifo = dir_ / "settings-fifo";
+    ASSERT_EQ(::mkfifo(templateFifo.c_str(), 0600), 0);
+    ASSERT_EQ(::mkfifo(settingsFifo.c_str(), 0600), 0);
+    const CssRun block = Css({Write("red.settings", "BG_T_Color=red\n").string()});
+    const CssRun two =
+        Shell("(timeout 20 sh -c \"printf 'a\\r\\nb\\r\\nc\\r\\n' >'" + templateFifo.string() +
+                  "'\" >/dev/null 2>&1 &); (timeout 20 sh -c \"printf 'BG_T_Color=red\\n' >'" +
+                  settingsFifo.string() + "'\" >/dev/null 2>&1 &);",
+              {"--template", templateFifo.string(), settingsFifo.string()}, out);
+    EXPECT_EQ(two.status, 0);
+    EXPECT_EQ(two.err, "");
+    EXPECT_EQ(two.out, "a\r\nb\r\nc\r\n" + block.out);
+
     const CssRun twice = Css({"--template", page.string(), page.string()});
     EXPECT_EQ(twice.status, 2);
     EXPECT_EQ(twice.err,
               "tavisko-css: " + page.string() + ":1: expected Name=value or Name[i]=value\n");
+}
+
+// The input limit is a size the input may have, not one it must stay
+// under: a settings file of exactly 256 MiB is read (here one setting and a
+// long comment), one byte more is refused.
+TEST_F(CliTest, InputOfExactlyTheLimitIsRead) {
+    constexpr std::uintmax_t kLimit = std::uintmax_t{256} * 1024 * 1024;
+    const CssRun expected = Css({Write("red.settings", "BG_T_Color=red\n").string()});
+    ASSERT_EQ(expected.status, 0);
+    struct Case {
+        std::uintmax_t size;
+        int status;
+        std::string out;
+        std::string err;
+    };
+    const fs::path big = dir_ / "big.settings";
+    const Case cases[] = {
+        {kLimit, 0, expected.out, ""},
+        {kLimit + 1, 2, "",
+         "tavisko-css: " + big.string() + ": cannot read: larger than 256 MiB\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.size);
+        Write("big.settings", "BG_T_Color=red\n#");  // the rest: NUL bytes of a comment
+        fs::resize_file(big, c.size);
+        const CssRun run = Css({big.string()});
+        EXPECT_EQ(run.status, c.status);
+        EXPECT_EQ(run.out, c.out);
+        EXPECT_EQ(run.err, c.err);
+    }
+}
+
+// Standard input that cannot be read is bad input, not an empty settings
+// file: the run fails with the system's reason instead of writing the start
+// state's block.
+TEST_F(CliTest, StandardInputThatCannotBeRead) {
+    const std::string out = ">'" + (dir_ / "out").string() + "'";
+    struct Case {
+        std::string redirections;
+        std::string reason;
+    };
+    const Case cases[] = {
+        {"<'" + dir_.string() + "' " + out, "Is a directory"},
+        {"<&- " + out, "Bad file descriptor"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.reason);
+        const CssRun run = Shell("", {}, c.redirections);
+        EXPECT_EQ(run.status, 2);
+        EXPECT_EQ(run.out, "");
+        EXPECT_EQ(run.err, "tavisko-css: standard input: cannot read: " + c.reason + "\n");
+    }
 }
 
 TEST_F(CliTest, OutOfMemoryGivesOneLine) {
@@ -279,6 +348,27 @@ TEST_F(CliTest, ReadsTheSavedFileFormat) {
         EXPECT_EQ(saved.err, "");
         EXPECT_NE(saved.out.find("body{ "), std::string::npos);
         EXPECT_TRUE(SameText(sample.out, saved.out));
+    }
+}
+
+// With --template the block in the page is the one the same options give
+// without it: --expanded and --preview-classes shape it as always.
+TEST_F(CliTest, TemplateTakesTheBlockOfTheSameOptions) {
+    const fs::path page = Write("page.tem", "a\r\nb\r\nc\r\nd");
+    const std::string settings = (testing::TestDataDir() / "link-example.settings").string();
+    const std::vector<std::vector<std::string>> optionSets = {
+        {}, {"--expanded"}, {"--preview-classes"}, {"--expanded", "--preview-classes"}};
+    for (const auto& options : optionSets) {
+        std::vector<std::string> args = options;
+        args.push_back(settings);
+        const CssRun block = Css(args);
+        ASSERT_EQ(block.status, 0);
+        args.insert(args.begin(), {"--template", page.string()});
+        SCOPED_TRACE(::testing::PrintToString(args));
+        const CssRun run = Css(args);
+        EXPECT_EQ(run.status, 0);
+        EXPECT_EQ(run.err, "");
+        EXPECT_TRUE(SameText("a\r\nb\r\nc\r\n" + block.out + "d\r\n", run.out));
     }
 }
 
