@@ -17,6 +17,8 @@
 #include <QFileInfo>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <cerrno>
+#include <cstring>
 #include <functional>
 #include <string>
 
@@ -174,6 +176,7 @@ struct FailureCase {
     const char* failedFile;                  // the file the result names
     const char* messagePart = nullptr;       // further text of the message
     bool systemReason = false;               // whether the system's reason is given
+    int systemError = 0;                     // when set, the reason is this error's text
     const char* formerPageAt = "temp.html";  // where the former page lies, byte for byte
     QStringList entriesAfter;                // everything in the folder afterwards
 };
@@ -204,6 +207,7 @@ TEST_F(PreviewPageTest, FailuresKeepTheFormerPageAndNameTheFile) {
          .failure = PreviewFailure::TemplateUnreadable,
          .failedFile = "temp.tem",
          .systemReason = true,
+         .systemError = EISDIR,
          .entriesAfter = {"temp.html", "temp.tem"}},
         // The given folder is a file, so the template path runs under a file.
         {.what = "folder is a regular file",
@@ -264,6 +268,19 @@ TEST_F(PreviewPageTest, FailuresKeepTheFormerPageAndNameTheFile) {
          .failedFile = "temp.tem",
          .messagePart = "256 MiB を超えています",
          .entriesAfter = {"temp.html", "temp.tem"}},
+        // The limit is a size a template may have: one of exactly 256 MiB is
+        // read whole, and its one line (no line end) is too short.
+        {.what = "template of exactly the input limit",
+         .prepare = both(
+             [](const QDir& dir) {
+                 QFile file(dir.filePath("temp.tem"));
+                 ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+                 ASSERT_TRUE(file.resize(256 * 1024 * 1024));
+             },
+             formerPage),
+         .failure = PreviewFailure::TemplateTooShort,
+         .failedFile = "temp.tem",
+         .entriesAfter = {"temp.html", "temp.tem"}},
         {.what = "empty template",
          .prepare = both(file("temp.tem", ""), formerPage),
          .failure = PreviewFailure::TemplateTooShort,
@@ -302,6 +319,9 @@ TEST_F(PreviewPageTest, FailuresKeepTheFormerPageAndNameTheFile) {
         }
         if (c.systemReason) {
             EXPECT_FALSE(result.systemReason.isEmpty());
+        }
+        if (c.systemError != 0) {
+            EXPECT_EQ(result.systemReason, QString::fromLocal8Bit(std::strerror(c.systemError)));
         }
         if (!result.systemReason.isEmpty()) {
             EXPECT_TRUE(result.message().contains(result.systemReason))
@@ -449,12 +469,22 @@ TEST(PreviewResultMessage, NamesFileAndReason) {
     EXPECT_EQ(result.message(),
               QStringLiteral(u"プレビューページ「%1」を書き込めません。（No space left on device）")
                   .arg(QDir::toNativeSeparators(QStringLiteral("/x/temp.html"))));
-    for (const PreviewFailure failure :
-         {PreviewFailure::TemplateMissing, PreviewFailure::TemplateUnreadable,
-          PreviewFailure::TemplateNotUtf8, PreviewFailure::TemplateTooShort,
-          PreviewFailure::PageNotWritable}) {
-        const PreviewResult r{failure, QStringLiteral("/x/temp.tem"), {}};
-        EXPECT_TRUE(r.message().contains(QDir::toNativeSeparators(QStringLiteral("/x/temp.tem"))));
+    // Each failure in its own words; without a reason, nothing follows the sentence.
+    const struct {
+        PreviewFailure failure;
+        const char16_t* message;
+    } cases[] = {
+        {PreviewFailure::None, u""},
+        {PreviewFailure::TemplateMissing, u"テンプレート「/x/temp.tem」が見つかりません。"},
+        {PreviewFailure::TemplateUnreadable, u"テンプレート「/x/temp.tem」を読み込めません。"},
+        {PreviewFailure::TemplateNotUtf8,
+         u"テンプレート「/x/temp.tem」は UTF-8 のテキストではありません。"},
+        {PreviewFailure::TemplateTooShort, u"テンプレート「/x/temp.tem」は 3 行に足りません。"},
+        {PreviewFailure::PageNotWritable, u"プレビューページ「/x/temp.tem」を書き込めません。"},
+    };
+    for (const auto& c : cases) {
+        const PreviewResult r{c.failure, QStringLiteral("/x/temp.tem"), {}};
+        EXPECT_EQ(r.message(), QString::fromUtf16(c.message)) << static_cast<int>(c.failure);
     }
 }
 
