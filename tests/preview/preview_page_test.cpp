@@ -397,8 +397,11 @@ TEST_F(PreviewPageTest, LinkedPageReplacesTheFileLinkedTo) {
     struct Case {
         const char* what;
         bool targetExists;
+        int hops;  // links between the page's name and the file
     };
-    const Case cases[] = {{"link to a page", true}, {"link to no file yet", false}};
+    const Case cases[] = {{"link to a page", true, 1},
+                          {"link to no file yet", false, 1},
+                          {"chain of three links to a page", true, 3}};
     WriteBytes(templatePath_, kTemplate);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -409,16 +412,26 @@ TEST_F(PreviewPageTest, LinkedPageReplacesTheFileLinkedTo) {
             WriteBytes(target, kFormerPage);
             ASSERT_EQ(::chmod(QFile::encodeName(target).constData(), 0604), 0);
         }
+        // link1.html -> page.html, link2.html -> link1.html, ...
+        QStringList entries{"page.html"};
+        QString linkedTo = target;
+        for (int hop = 1; hop < c.hops; ++hop) {
+            const QString name = QStringLiteral("link%1.html").arg(hop);
+            ASSERT_TRUE(QFile::link(linkedTo, elsewhere.filePath(name)));
+            linkedTo = elsewhere.filePath(name);
+            entries << name;
+        }
+        entries.sort();
         QFile::remove(pagePath_);
-        ASSERT_TRUE(QFile::link(target, pagePath_));
+        ASSERT_TRUE(QFile::link(linkedTo, pagePath_));
 
         const PreviewResult result = WritePreviewPage(SampleSettings(), dir_.path());
 
         ASSERT_TRUE(result.ok()) << result.message().toStdString();
         EXPECT_EQ(result.path, pagePath_);
-        EXPECT_EQ(QFileInfo(pagePath_).symLinkTarget(), target);
+        EXPECT_EQ(QFileInfo(pagePath_).symLinkTarget(), linkedTo);
         EXPECT_EQ(ReadBytes(target), ExpectedPage(SampleSettings()));
-        EXPECT_EQ(Entries(elsewhere.path()), QStringList{"page.html"});
+        EXPECT_EQ(Entries(elsewhere.path()), entries);
         EXPECT_EQ(Entries(dir_.path()), (QStringList{"temp.html", "temp.tem"}));
         if (c.targetExists) {
             struct stat info {};
