@@ -171,8 +171,10 @@ std::string_view DescribeField(std::string_view field, int index) {
 }
 
 std::string FormatContrastRatio(double ratio) {
-    // The small allowance keeps 21 from reading 20.99 after rounding errors.
-    const double cut = std::floor(ratio * 100.0 + 1e-7) / 100.0;
+    // The small allowance keeps 21 from reading 20.99 after rounding errors;
+    // it never lifts a ratio that falls short of the minimum to read as it.
+    double cut = std::floor(ratio * 100.0 + 1e-7) / 100.0;
+    if (ratio < MinimumContrast && cut >= MinimumContrast) cut = MinimumContrast - 0.01;
     char text[32];
     std::snprintf(text, sizeof text, "%.2f", cut);
     return text;

@@ -222,9 +222,25 @@ TEST(FieldWarningsTest, ContrastAgainstTheBackgroundItStandsOn) {
 
 TEST(FieldWarningsTest, RatioIsCutToTwoDecimals) {
     EXPECT_EQ(FormatContrastRatio(21.0), "21.00");
+    EXPECT_EQ(FormatContrastRatio(21.0 - 1e-12), "21.00");
     EXPECT_EQ(FormatContrastRatio(4.4999), "4.49");
+    // Short of 4.5 by less than the rounding allowance: still short.
+    EXPECT_EQ(FormatContrastRatio(4.5 - 1e-10), "4.49");
+    EXPECT_EQ(FormatContrastRatio(4.5), "4.50");
     EXPECT_EQ(FormatContrastRatio(3.2), "3.20");
     EXPECT_EQ(FormatContrastRatio(1.0), "1.00");
+}
+
+TEST(FieldWarningsTest, ARatioJustShortOfTheMinimumReadsShort) {
+    // #C14E60 on #00000D comes to 4.4999999996.
+    StyleSettings s;
+    s.T_T_Color[0] = "#C14E60";
+    s.BG_T_Color = "#00000D";
+    const std::vector<FieldWarning> warnings = FindFieldWarnings(s);
+    ASSERT_EQ(warnings.size(), 1u);
+    EXPECT_LT(warnings[0].ratio, 4.5);
+    EXPECT_NE(warnings[0].message.find("コントラスト比が 4.49:1 です"), std::string::npos)
+        << warnings[0].message;
 }
 
 TEST(FieldWarningsTest, FieldsAreDescribedInJapanese) {
