@@ -118,6 +118,15 @@ TEST(BuildStyleBlock, BodyRule) {
              s.Oth_Cmb_BStyle = "セル凸型";
          },
          Block({"body{ border-color : red; border-width : 2pt; border-style : outset; }"})},
+        {"page padding and border width each take their own unit",
+         [](StyleSettings& s) {
+             s.Oth_Cmb_Margin1 = "5";
+             s.Oth_Cmb_Margin2 = "px";
+             s.Oth_Op_Border = 1;
+             s.Oth_Cmb_BWidth1 = "2";
+             s.Oth_Cmb_BWidth2 = "mm";
+         },
+         Block({"body{ padding : 5px; border-width : 2mm; }"})},
         {"border with the standard style writes no border-style",
          [](StyleSettings& s) {
              s.Oth_Op_Border = 1;
@@ -163,6 +172,37 @@ TEST(BuildStyleBlock, BodyRule) {
                 "font-style : italic; ", "}"}),
          LayoutMode::Expanded},
     });
+}
+
+// The position takes the horizontal word (with its trailing blank) only when
+// the image repeats down or shows once, the vertical word only when it
+// repeats across or shows once; every option button gives its own word.
+TEST(BuildStyleBlock, ImagePositionWords) {
+    struct Case {
+        int arrangement;
+        int side;
+        int length;
+        const char* repeat;
+        const char* position;
+    };
+    const Case cases[] = {
+        {1, 2, 0, "repeat-x", "top"},          {1, 0, 1, "repeat-x", "center"},
+        {1, 1, 2, "repeat-x", "bottom"},       {2, 0, 2, "repeat-y", "left "},
+        {2, 1, 0, "repeat-y", "center "},      {2, 2, 1, "repeat-y", "right "},
+        {3, 0, 0, "no-repeat", "left top"},    {3, 2, 2, "no-repeat", "right bottom"},
+        {3, 0, 2, "no-repeat", "left bottom"}, {3, 1, 0, "no-repeat", "center top"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "arrangement " << c.arrangement << ", side " << c.side
+                                          << ", length " << c.length);
+        StyleSettings s;
+        SetImage(s, c.arrangement, c.side, c.length, 0);
+        const std::string expected =
+            Block({std::string("body{ background-image : url(img/bg.png); background-repeat : ") +
+                   c.repeat + "; background-position : " + c.position +
+                   "; background-attachment : scroll; }"});
+        EXPECT_TRUE(SameText(expected, BuildStyleBlock(s, LayoutMode::Compact, false)));
+    }
 }
 
 TEST(BuildStyleBlock, TrTdRule) {
