@@ -220,6 +220,14 @@ TEST(BuildStyleBlock, TrTdRule) {
          },
          Block({"body{ font-size : 12pt; font-style : italic; }",
                 "tr,td{ font-size : 12pt; font-style : italic; }"})},
+        {"same settings: size, bold and italic keep the body's order",
+         [](StyleSettings& s) {
+             s.T_Check_Italic[0] = true;
+             s.T_Check_Bold[0] = true;
+             s.T_Cmb_FontSize1[0] = "12";
+         },
+         Block({"body{ font-size : 12pt; font-weight : bold; font-style : italic; }",
+                "tr,td{ font-size : 12pt; font-weight : bold; font-style : italic; }"})},
         {"same settings: table text fields are ignored",
          [](StyleSettings& s) {
              s.T_Cmb_Font[1] = "serif";
@@ -242,6 +250,30 @@ TEST(BuildStyleBlock, TrTdRule) {
              s.T_T_Color[1] = "blue";
          },
          Block({"body{ }", "tr,td{ color : blue; }"})},
+        {"separate settings: table font alone",
+         [](StyleSettings& s) {
+             s.T_Option1 = 0;
+             s.T_Cmb_Font[1] = "serif";
+         },
+         Block({"body{ }", "tr,td{ font-family : serif; }"})},
+        {"separate settings: table size alone",
+         [](StyleSettings& s) {
+             s.T_Option1 = 0;
+             s.T_Cmb_FontSize1[1] = "9";
+         },
+         Block({"body{ }", "tr,td{ font-size : 9pt; }"})},
+        {"separate settings: table bold alone",
+         [](StyleSettings& s) {
+             s.T_Option1 = 0;
+             s.T_Check_Bold[1] = true;
+         },
+         Block({"body{ }", "tr,td{ font-weight : bold; }"})},
+        {"separate settings: table italic alone",
+         [](StyleSettings& s) {
+             s.T_Option1 = 0;
+             s.T_Check_Italic[1] = true;
+         },
+         Block({"body{ }", "tr,td{ font-style : italic; }"})},
         {"separate settings: body size is not repeated",
          [](StyleSettings& s) {
              s.T_Option1 = 0;
@@ -278,6 +310,14 @@ TEST(BuildStyleBlock, TrTdRule) {
          Block({"body{ line-height : 2em; }", "tr,td{ line-height : 2em; }"})},
         {"letter spacing alone", [](StyleSettings& s) { s.Oth_Cmb_LSpase1[1] = "1"; },
          Block({"body{ letter-spacing : 1pt; }", "tr,td{ letter-spacing : 1pt; }"})},
+        {"the tr,td rule stands between the body rule and the table rules",
+         [](StyleSettings& s) {
+             s.Ta_Cmb_Padding1[1] = "2";
+             s.Ta_T_Color[0] = "gray";
+             s.T_Check_Bold[0] = true;
+         },
+         Block({"body{ font-weight : bold; }", "tr,td{ font-weight : bold; }",
+                "table{ border-color : gray; }", "td{ padding : 2pt; }"})},
     });
 }
 
