@@ -325,6 +325,21 @@ TEST(BuildStyleBlock, TableRules) {
     RunCases({
         {"cell frame alone", [](StyleSettings& s) { s.Ta_T_Color[1] = "red"; },
          Block({"body{ }", "td{ border-color : red; }"})},
+        {"margin alone makes the table rule", [](StyleSettings& s) { s.Ta_Cmb_Margin1[0] = "3"; },
+         Block({"body{ }", "table{ margin : 3pt; }"})},
+        {"padding alone makes the td rule", [](StyleSettings& s) { s.Ta_Cmb_Padding1[1] = "2"; },
+         Block({"body{ }", "td{ padding : 2pt; }"})},
+        {"each measurement takes its own unit field of its own frame",
+         [](StyleSettings& s) {
+             s.Ta_Cmb_Width1 = {"1", "2"};
+             s.Ta_Cmb_Width2 = {"px", "mm"};
+             s.Ta_Cmb_Margin1[0] = "3";
+             s.Ta_Cmb_Margin2 = {"em", "cm"};
+             s.Ta_Cmb_Padding1[1] = "4";
+             s.Ta_Cmb_Padding2 = {"pt", "ex"};
+         },
+         Block({"body{ }", "table{ border-width : 1px; margin : 3em; }",
+                "td{ border-width : 2mm; padding : 4ex; }"})},
         {"standard style alone makes an empty rule",
          [](StyleSettings& s) { s.Ta_Cmb_Style[0] = "標準"; }, Block({"body{ }", "table{ }"})},
         {"width without unit",
