@@ -421,6 +421,23 @@ TEST(BuildStyleBlock, LinkRules) {
          Block({"A:hover{ position : relative; top : 2pt; }", "body{ }"})},
         {"an offset unit alone makes nothing",
          [](StyleSettings& s) { s.Oth_Cmb_LinkZure2[1] = "px"; }, Block({"body{ }"})},
+        {"one attribute alone makes its state's rule",
+         [](StyleSettings& s) {
+             s.L_Check_Italic[0] = true;
+             s.L_Check_OverLine[1] = true;
+             s.L_Check_Bold[2] = true;
+             s.L_Check_UnderLine[3] = true;
+         },
+         Block({"A:link{ font-style : italic; }", "A:visited{ text-decoration : overline;}",
+                "A:active{ font-weight : bold; }", "A:hover{ text-decoration :  underline;}",
+                "body{ }"})},
+        {"the offsets follow the hover background colour",
+         [](StyleSettings& s) {
+             s.Oth_Cmb_LinkZure1[3] = "1";
+             s.L_T_BColor[3] = "yellow";
+         },
+         Block({"A:hover{ background-color : yellow; position : relative; right : 1pt; }",
+                "body{ }"})},
         {"all four offsets after the hover declarations",
          [](StyleSettings& s) {
              s.L_Check_Bold[3] = true;
