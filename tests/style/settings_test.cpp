@@ -1,6 +1,7 @@
 // The start record and the field table that fills records by name.
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <set>
 #include <string>
 
@@ -80,6 +81,64 @@ TEST(SettingsFields, ReachEveryFieldOnce) {
         }
     }
     EXPECT_EQ(FindSettingsField("T_Cmb_font"), nullptr);
+}
+
+// A settings file and the window fill a record through the table by name, so
+// each name must lead to the member of that very name: two members of one
+// kind and size swapped in the table would still pass the test above.
+TEST(SettingsFields, EachNameLeadsToItsOwnMember) {
+    struct Case {
+        Case(const char* n, const void* (*m)(const StyleSettings&)) : name(n), member(m) {}
+        const char* name;
+        const void* (*member)(const StyleSettings&);
+    };
+#define TAVISKO_MEMBER(field) \
+    Case(#field, [](const StyleSettings& s) -> const void* { return &s.field; })
+    const Case cases[] = {
+        TAVISKO_MEMBER(T_Option1),          TAVISKO_MEMBER(T_Cmb_Font),
+        TAVISKO_MEMBER(T_Cmb_FontSize1),    TAVISKO_MEMBER(T_Cmb_FontSize2),
+        TAVISKO_MEMBER(T_T_Color),          TAVISKO_MEMBER(T_Check_Bold),
+        TAVISKO_MEMBER(T_Check_Italic),     TAVISKO_MEMBER(L_T_Color),
+        TAVISKO_MEMBER(L_Check_Bold),       TAVISKO_MEMBER(L_Check_Italic),
+        TAVISKO_MEMBER(L_Check_OverLine),   TAVISKO_MEMBER(L_Check_UnderLine),
+        TAVISKO_MEMBER(L_Check_CenterLine), TAVISKO_MEMBER(L_T_BColor),
+        TAVISKO_MEMBER(Ta_T_Color),         TAVISKO_MEMBER(Ta_Cmb_Width1),
+        TAVISKO_MEMBER(Ta_Cmb_Width2),      TAVISKO_MEMBER(Ta_Cmb_Style),
+        TAVISKO_MEMBER(Ta_Cmb_Margin1),     TAVISKO_MEMBER(Ta_Cmb_Margin2),
+        TAVISKO_MEMBER(Ta_Cmb_Padding1),    TAVISKO_MEMBER(Ta_Cmb_Padding2),
+        TAVISKO_MEMBER(Ta_T_BColor),        TAVISKO_MEMBER(BG_T_Color),
+        TAVISKO_MEMBER(BG_T_Image),         TAVISKO_MEMBER(BG_Op_ImgSet1),
+        TAVISKO_MEMBER(BG_Op_ImgSet2Side),  TAVISKO_MEMBER(BG_Op_ImgSet2Length),
+        TAVISKO_MEMBER(BG_Op_Scroll),       TAVISKO_MEMBER(Bar_T_Color),
+        TAVISKO_MEMBER(Oth_Cmb_Margin1),    TAVISKO_MEMBER(Oth_Cmb_Margin2),
+        TAVISKO_MEMBER(Oth_Op_Border),      TAVISKO_MEMBER(Oth_T_Color),
+        TAVISKO_MEMBER(Oth_Cmb_BWidth1),    TAVISKO_MEMBER(Oth_Cmb_BWidth2),
+        TAVISKO_MEMBER(Oth_Cmb_BStyle),     TAVISKO_MEMBER(Oth_Cmb_LSpase1),
+        TAVISKO_MEMBER(Oth_Cmb_LSpase2),    TAVISKO_MEMBER(Oth_Cmb_Mouse),
+        TAVISKO_MEMBER(Oth_Cmb_LinkZure1),  TAVISKO_MEMBER(Oth_Cmb_LinkZure2),
+    };
+#undef TAVISKO_MEMBER
+    ASSERT_EQ(std::size(cases), SettingsFields.size());
+    StyleSettings s;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const SettingsField* field = FindSettingsField(c.name);
+        ASSERT_NE(field, nullptr);
+        const FieldRef ref = field->ref(s);
+        const void* reached = nullptr;
+        switch (field->kind) {
+        case FieldKind::Text:
+            reached = ref.texts.data();
+            break;
+        case FieldKind::Check:
+            reached = ref.checks.data();
+            break;
+        case FieldKind::Option:
+            reached = ref.option;
+            break;
+        }
+        EXPECT_EQ(reached, c.member(s));
+    }
 }
 
 }  // namespace
