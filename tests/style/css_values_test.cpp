@@ -148,6 +148,8 @@ TEST(ContrastTest, CompositeAndMix) {
     EXPECT_EQ(Composite(Rgba{10, 20, 30, 1.0}, white), (Rgba{10, 20, 30, 1.0}));
     EXPECT_EQ(Composite(Rgba{10, 20, 30, 0.0}, white), white);
     EXPECT_EQ(Mix(Rgba{0, 0, 0, 1.0}, white, 0.5), (Rgba{128, 128, 128, 1.0}));
+    // A mix keeps the alpha of the colour it starts from.
+    EXPECT_EQ(Mix(Rgba{0, 0, 0, 0.5}, white, 0.25), (Rgba{64, 64, 64, 0.5}));
     EXPECT_EQ(FormatCssColour(Rgba{1, 2, 3, 1.0}), "rgb(1, 2, 3)");
     EXPECT_EQ(FormatCssColour(Rgba{1, 2, 3, 0.5}), "rgba(1, 2, 3, 0.5)");
 }
