@@ -1,8 +1,10 @@
 // Start-up, Preview, exit and memory of the program against bare Qt programs
 // of our own, measured side by side: every round runs the program, a bare
 // window with eight empty tabs, the same window linking the web engine it
-// never uses, and a bare web view loading the same page, in turn; the table
-// gives min, median and max over all rounds and the ratio of the medians.
+// never uses, and a bare web view loading the same page, in turn, then the
+// program and the bare web view at once for the Preview round trip taken in
+// turn command by command; the table gives min, median and max over all
+// rounds and the ratio of the medians.
 //
 // Each program is started with TAVISKO_BENCH_MARKS=3: it writes its marks
 // ("paint", "loaded", "command", "previewed", "close" with the monotonic
@@ -341,6 +343,42 @@ void RunWebProgram(const fs::path& program, const std::vector<std::string>& argu
     samples.Add("exit", Ms(child.WaitForExit() - closed));
 }
 
+// The Preview round trip once more, with the program and the bare view
+// running side by side and taking the commands in turn, one each, the first
+// of each pair changing every command: a drift of the machine's speed
+// between the programs' turns above then touches both alike. Only the round
+// trips are taken; start, memory and exit come from the turns alone.
+void RunPreviewPair(const fs::path& program, const fs::path& bare, const std::string& page,
+                    const Options& options, int round, Samples& mine, Samples& theirs) {
+    Child first(program, {}, options);
+    first.WaitFor("loaded");
+    Child second(bare, {page}, options);
+    second.WaitFor("loaded");
+    Settle(options);
+    auto preview = [](Child& child) {
+        child.Send("preview");
+        const long long sent = child.WaitFor("command");
+        return Ms(child.WaitFor("previewed") - sent);
+    };
+    for (int i = 0; i < options.warmup; ++i) {
+        preview(first);
+        preview(second);
+    }
+    for (int i = 0; i < options.previews; ++i) {
+        if ((i + round) % 2 == 0) {
+            mine.Add("preview side by side", preview(first));
+            theirs.Add("preview side by side", preview(second));
+        } else {
+            theirs.Add("preview side by side", preview(second));
+            mine.Add("preview side by side", preview(first));
+        }
+    }
+    for (Child* child : {&first, &second}) {
+        child->Send("close");
+        child->WaitForExit();
+    }
+}
+
 // The bare window: first paint and exit.
 void RunTabsProgram(const fs::path& program, const Options& options, Samples& samples) {
     Child child(program, {}, options);
@@ -527,6 +565,7 @@ int main(int argc, char* argv[]) {
                 break;
             }
         }
+        RunPreviewPair(tavisko, bareWeb, page, options, round, mine, web);
         std::fprintf(stderr, "\rround %d of %d", round + 1, options.runs);
     }
     std::fprintf(stderr, "\n");
@@ -545,6 +584,7 @@ int main(int argc, char* argv[]) {
         {"exec to first paint", "paint", "ms", &linked, "tabs+link", 0},
         {"exec to start page loaded", "loaded", "ms", &web, "bare web", 1.05},
         {"preview round trip", "preview", "ms", &web, "bare web", 1.05},
+        {"preview, side by side", "preview side by side", "ms", &web, "bare web", 1.05},
         {"exit after close", "exit", "ms", &web, "bare web", 1.5},
         {"exit after close", "exit", "ms", &tabs, "bare tabs", 0},
         {"RSS main, after start", "rss main after start", "MiB", &web, "bare web", 1.05},
