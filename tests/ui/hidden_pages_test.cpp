@@ -7,13 +7,17 @@
 
 #include <QAbstractButton>
 #include <QComboBox>
+#include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QRadioButton>
+#include <QTemporaryDir>
 #include <QTest>
+#include <functional>
 
+#include "preview/preview_page.h"
 #include "style/style_block.h"
 #include "style/style_settings.h"
 #include "ui/main_window.h"
@@ -206,6 +210,58 @@ TEST(HiddenPagesTest, ACommandBeforeTheFirstPaintMeetsTheWholeWindow) {
         EXPECT_TRUE(HasControls(later, 7));
         ExpectSameWindow(atOnce, later);
     }
+}
+
+// The program opens the file named on its command line before the window
+// shows, and the file and preview commands may come before the first paint
+// too: each reads or writes every page's controls, so each meets the whole
+// window, and leaves it and its file as a window made at once does.
+TEST(HiddenPagesTest, FileCommandsAndPreviewBeforeTheFirstPaintMeetTheWholeWindow) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString named = dir.filePath("named.tavisko");
+    {
+        QFile file(named);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("T_Option1=0\nBG_T_Color=blak\nOth_Op_Border=1\nOth_Cmb_Mouse[1]=待機\n");
+    }
+    // Each command, and whether it writes a file of the name it is given.
+    const struct {
+        const char* what;
+        std::function<void(MainWindow&, const QString& output)> command;
+        bool writes;
+    } commands[] = {
+        {"file named at start", [&](MainWindow& w, const QString&) { w.openFileAtStart(named); },
+         false},
+        {"open", [&](MainWindow& w, const QString&) { EXPECT_TRUE(w.openSettingsFile(named)); },
+         false},
+        {"save", [](MainWindow& w, const QString& out) { EXPECT_TRUE(w.saveSettingsFile(out)); },
+         true},
+        {"export", [](MainWindow& w, const QString& out) { EXPECT_TRUE(w.exportCss(out)); }, true},
+        {"preview", [](MainWindow& w, const QString&) { w.runPreviewCommand(); }, false},
+        {"exit", [](MainWindow& w, const QString&) { w.runExitCommand(); }, false},
+    };
+    // Each window writes into a folder of its own, under the same name.
+    QTemporaryDir atOnceDir;
+    QTemporaryDir laterDir;
+    for (const auto& c : commands) {
+        SCOPED_TRACE(c.what);
+        MainWindow atOnce;
+        MainWindow later(nullptr, Later);
+        const QString expectedFile = atOnceDir.filePath(c.what);
+        const QString laterFile = laterDir.filePath(c.what);
+        c.command(atOnce, expectedFile);
+        c.command(later, laterFile);
+        EXPECT_TRUE(HasControls(later, 7));
+        ExpectSameWindow(atOnce, later);
+        EXPECT_EQ(later.windowTitle(), atOnce.windowTitle());
+        if (c.writes) {
+            const QByteArray expected = test::ReadFile(expectedFile);
+            EXPECT_FALSE(expected.isEmpty());
+            EXPECT_EQ(test::ReadFile(laterFile), expected);
+        }
+    }
+    QFile::remove(PagePath());
 }
 
 }  // namespace
