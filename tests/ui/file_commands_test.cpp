@@ -198,6 +198,17 @@ TEST_F(FileCommandsTest, FileThatCannotBeUsedChangesNothingAndSaysWhereAndWhy) {
     WriteBytes(Path("a%1%2.tavisko"), "T_Check_Bold[0]=yes\n");
     WriteBytes(Path("long.tavisko"), QByteArray(100000, 'x') + "=1\n");
     WriteBytes(Path("controls.tavisko"), QByteArray("T_Option1=\x1B[2J\0\n", 16));
+    WriteBytes(Path("delete.tavisko"), "T_Option1=1\x7F\n");
+    WriteBytes(Path("no-equals.tavisko"), "# settings\nBG_T_Color\n");
+    WriteBytes(Path("no-index.tavisko"), "L_T_Color=red\n");
+    WriteBytes(Path("extra-index.tavisko"), "BG_T_Color[0]=red\n");
+    WriteBytes(Path("index-text.tavisko"), "L_T_Color[x]=red\n");
+    // Sparse: exactly the limit, which the window still reads; its one line
+    // of NUL bytes is no setting.
+    QFile atLimit(Path("at-limit.tavisko"));
+    ASSERT_TRUE(atLimit.open(QIODevice::WriteOnly));
+    ASSERT_TRUE(atLimit.resize(16 * 1024 * 1024));
+    atLimit.close();
     struct Case {
         const char* file;
         QStringList said;
@@ -216,6 +227,13 @@ TEST_F(FileCommandsTest, FileThatCannotBeUsedChangesNothingAndSaysWhereAndWhy) {
         {"long.tavisko", {"「" + QString(60, 'x') + "…」という設定項目はありません"}},
         {"controls.tavisko", {"「T_Option1」の値「\\x1B[2J\\x00」は選択肢の番号ではありません"}},
         {"huge.tavisko", {"huge.tavisko", "16 MiB を超えています"}},
+        {"delete.tavisko", {"「T_Option1」の値「1\\x7F」は選択肢の番号ではありません"}},
+        {"no-equals.tavisko",
+         {"2 行目", "「名前=値」または「名前[番号]=値」の形ではありません"}},
+        {"no-index.tavisko", {"「L_T_Color」には番号が要ります（L_T_Color[0]～L_T_Color[3]）"}},
+        {"extra-index.tavisko", {"「BG_T_Color」には番号を付けません"}},
+        {"index-text.tavisko", {"「L_T_Color[x]」の番号が正しくありません"}},
+        {"at-limit.tavisko", {"at-limit.tavisko", "1 行目", "の形ではありません"}},
     };
     ASSERT_TRUE(window->saveSettingsFile(Path("kept.tavisko")));
     Control<QLineEdit>("BG_T_Color").setText("#123456");
