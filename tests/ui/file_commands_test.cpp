@@ -503,6 +503,44 @@ TEST_F(FileCommandsTest, RecoveryFileIsOpenedOnlyOnRequestAndGoesOnceKept) {
     EXPECT_FALSE(window->findChild<QAction*>("IDMOpenRecovery")->isEnabled());
 }
 
+// The recovery file can change under the entry: another run may remove it or
+// leave it unreadable after the menu was opened. Opening it then says why,
+// like 開く, and leaves the settings and the file named in the title alone.
+TEST_F(FileCommandsTest, RecoveryFileThatCannotBeOpenedIsReportedAndChangesNothing) {
+    struct Case {
+        const char* what;
+        QByteArray content;  // empty: no recovery file at all
+        QStringList said;
+    };
+    const Case cases[] = {
+        {"removed", {}, {"recovery.tavisko", "読み込めません"}},
+        {"broken", "BG_T_Color=#ABCDEF\nT_Option1=7\n",
+         {"recovery.tavisko", "2 行目", "「T_Option1」の値「7」は選択肢の番号ではありません"}},
+    };
+    ASSERT_TRUE(window->saveSettingsFile(Path("kept.tavisko")));
+    Control<QLineEdit>("BG_T_Color").setText("#123456");
+    const StyleSettings before = ReadSettings(*window);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        // A good file when the menu opens, which offers the entry.
+        ASSERT_TRUE(QDir().mkpath(QFileInfo(RecoveryPath()).path()));
+        WriteBytes(RecoveryPath(), "BG_T_Color=#ABCDEF\n");
+        emit window->findChild<QMenu*>("IDMFile")->aboutToShow();
+        ASSERT_TRUE(window->findChild<QAction*>("IDMOpenRecovery")->isEnabled());
+        if (c.content.isEmpty()) {
+            ASSERT_TRUE(QFile::remove(RecoveryPath()));
+        } else {
+            WriteBytes(RecoveryPath(), c.content);
+        }
+        const QString message = MessageOf([&] { Trigger("IDMOpenRecovery"); });
+        for (const QString& part : c.said) {
+            EXPECT_TRUE(message.contains(part)) << message.toStdString();
+        }
+        EXPECT_TRUE(ReadSettings(*window) == before);
+        EXPECT_EQ(window->windowTitle(), "kept.tavisko - Tavisko");
+    }
+}
+
 TEST(RecoveryPathTest, FollowsAnAbsoluteStateFolderElseTheHomeFolder) {
     const QByteArray home = qgetenv("HOME");
     const QByteArray state = qgetenv("XDG_STATE_HOME");
