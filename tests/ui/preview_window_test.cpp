@@ -16,6 +16,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QRadioButton>
 #include <QScreen>
 #include <QSignalSpy>
 #include <QStatusBar>
@@ -24,7 +25,9 @@
 #include <QWebEnginePage>
 #include <QWebEngineScriptCollection>
 #include <QWebEngineView>
+#include <functional>
 #include <memory>
+#include <utility>
 
 #include "preview/preview_page.h"
 #include "ui/live_preview.h"
@@ -403,6 +406,80 @@ TEST_F(PreviewWindowTest, FontStandInsOnlyForPagesThatNameAFontOfTheList) {
     ASSERT_TRUE(QFile::rename(hiddenTemplate, TemplatePath()));
     ASSERT_TRUE(test::WaitForLoad(Embedded(), [&] { window->runPreviewCommand(); }));
     EXPECT_FALSE(hasStyles());
+}
+
+// The update waits until the controls have rested for the pause: changes
+// that keep coming, each within the pause of the one before, put it off for
+// as long as they go on, and then one update shows the last of them.
+TEST_F(PreviewWindowTest, ChangesThatKeepComingPutTheUpdateOff) {
+    PreviewWindow& preview = Open();
+    const QByteArray opened = ReadFile(PagePath());
+    QSignalSpy shown(preview.live(), &LivePreview::pageShown);
+    QElapsedTimer sinceFirst;
+    sinceFirst.start();
+    QElapsedTimer sinceLast;
+    int step = 0;
+    // Over more than twice the pause, a change each quarter of it.
+    while (sinceFirst.elapsed() < 3 * LivePreview::PauseMs) {
+        Field("BG_T_Image").setText(QStringLiteral("bg%1.png").arg(++step));
+        sinceLast.start();
+        QTest::qWait(LivePreview::PauseMs / 4);
+        if (sinceLast.elapsed() >= LivePreview::PauseMs) {
+            GTEST_SKIP() << "a wait of " << LivePreview::PauseMs / 4 << " ms took "
+                         << sinceLast.elapsed() << " ms on this busy machine";
+        }
+        // Nothing written or loaded while the changes go on.
+        EXPECT_FALSE(preview.live()->inFlight()) << "after change " << step;
+        EXPECT_EQ(ReadFile(PagePath()), opened) << "after change " << step;
+    }
+    ASSERT_TRUE(WaitForUpdates(shown, 1));
+    QTest::qWait(3 * LivePreview::PauseMs);
+    EXPECT_EQ(shown.count(), 1);
+    EXPECT_EQ(ReadFile(PagePath()), ExpectedPage(ReadSettings(*window)));
+}
+
+// A closed window follows nothing: a change just before closing, or while
+// it is closed, neither writes the page file, which keeps what was last
+// shown, nor loads a page. Opened again, it shows the settings as they are.
+TEST_F(PreviewWindowTest, AClosedWindowWritesAndLoadsNothing) {
+    PreviewWindow& preview = Open();
+    const QByteArray shownPage = ReadFile(PagePath());
+    QSignalSpy started(&View(), &QWebEngineView::loadStarted);
+
+    Field("BG_T_Color").setText("#FF0000");
+    preview.close();
+    Field("BG_T_Color").setText("#0000FF");
+    QTest::qWait(3 * LivePreview::PauseMs);
+    EXPECT_EQ(ReadFile(PagePath()), shownPage);
+    EXPECT_EQ(started.count(), 0);
+    EXPECT_FALSE(preview.live()->inFlight());
+
+    QSignalSpy shown(preview.live(), &LivePreview::pageShown);
+    Entry().trigger();
+    ASSERT_TRUE(WaitForUpdates(shown, 1));
+    EXPECT_EQ(ReadFile(PagePath()), ExpectedPage(ReadSettings(*window)));
+    EXPECT_EQ(Js(View(), "getComputedStyle(document.body).backgroundColor"), "rgb(0, 0, 255)");
+}
+
+// Every kind of control is followed, not only the fields typed into: a
+// check, a choice of option and an entry picked from a list each bring an
+// update of their own with the settings as they are then.
+TEST_F(PreviewWindowTest, EveryKindOfControlStartsAnUpdate) {
+    PreviewWindow& preview = Open();
+    QSignalSpy shown(preview.live(), &LivePreview::pageShown);
+    const std::pair<const char*, std::function<void()>> changes[] = {
+        {"check", [&] { Find<QCheckBox>(*window, "L_Check_Bold(1)")->setChecked(true); }},
+        {"option", [&] { Find<QRadioButton>(*window, "T_Option1(0)")->setChecked(true); }},
+        {"list entry", [&] { Find<QComboBox>(*window, "Oth_Cmb_Mouse(0)")->setCurrentIndex(2); }},
+        {"typed text", [&] { QTest::keyClicks(&Field("Ta_T_Color(1)"), "red"); }},
+    };
+    int updates = 0;
+    for (const auto& [what, change] : changes) {
+        SCOPED_TRACE(what);
+        change();
+        ASSERT_TRUE(WaitForUpdates(shown, ++updates));
+        EXPECT_EQ(ReadFile(PagePath()), ExpectedPage(ReadSettings(*window)));
+    }
 }
 
 }  // namespace
