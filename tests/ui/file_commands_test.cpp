@@ -228,8 +228,7 @@ TEST_F(FileCommandsTest, FileThatCannotBeUsedChangesNothingAndSaysWhereAndWhy) {
         {"controls.tavisko", {"「T_Option1」の値「\\x1B[2J\\x00」は選択肢の番号ではありません"}},
         {"huge.tavisko", {"huge.tavisko", "16 MiB を超えています"}},
         {"delete.tavisko", {"「T_Option1」の値「1\\x7F」は選択肢の番号ではありません"}},
-        {"no-equals.tavisko",
-         {"2 行目", "「名前=値」または「名前[番号]=値」の形ではありません"}},
+        {"no-equals.tavisko", {"2 行目", "「名前=値」または「名前[番号]=値」の形ではありません"}},
         {"no-index.tavisko", {"「L_T_Color」には番号が要ります（L_T_Color[0]～L_T_Color[3]）"}},
         {"extra-index.tavisko", {"「BG_T_Color」には番号を付けません"}},
         {"index-text.tavisko", {"「L_T_Color[x]」の番号が正しくありません"}},
@@ -514,7 +513,8 @@ TEST_F(FileCommandsTest, RecoveryFileThatCannotBeOpenedIsReportedAndChangesNothi
     };
     const Case cases[] = {
         {"removed", {}, {"recovery.tavisko", "読み込めません"}},
-        {"broken", "BG_T_Color=#ABCDEF\nT_Option1=7\n",
+        {"broken",
+         "BG_T_Color=#ABCDEF\nT_Option1=7\n",
          {"recovery.tavisko", "2 行目", "「T_Option1」の値「7」は選択肢の番号ではありません"}},
     };
     ASSERT_TRUE(window->saveSettingsFile(Path("kept.tavisko")));
