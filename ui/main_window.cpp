@@ -214,6 +214,9 @@ void MainWindow::buildHiddenPages() {
     inputWatch_ = nullptr;
     for (int i = 1; i < tabs_->count(); ++i) buildPageControls(i);
     buildSourceBox();
+    // The view, when it came first, goes back between the pages' controls
+    // and the source box.
+    if (browser_ != nullptr) placeBrowserInTabOrder();
     // Made after the buttons, the pages' controls would come after them in
     // the Tab order; the buttons come last, as in a window made at once.
     QWidget* previous = source_;
@@ -369,30 +372,39 @@ QWidget* MainWindow::browser() {
 }
 
 void MainWindow::createBrowser() {
-    buildHiddenPages();
     WebViews* views = LoadWebViews();
     if (views == nullptr) return;
-    // Created late, the view still takes its designed place in the Tab
-    // order: after the pages' controls, before the source box. Qt moves a
-    // widget in that order only next to one that takes the focus, and only
-    // while it takes the focus itself.
-    QWidget* before = source_->previousInFocusChain();
-    while (before->focusPolicy() == Qt::NoFocus) before = before->previousInFocusChain();
     // The page of the last preview, of this run or an earlier one: only a
     // regular file (a FIFO put in its place would hold the engine's reader,
     // and with it the program's exit, until something writes to it).
     const QString page = PagePath();
+    // Until the hidden pages are made, nothing can have changed a control
+    // (every input, command and file makes them first): the controls hold
+    // the start record.
     browser_ = views->createPreviewView(
         tabs_->page(PreviewTab), QFileInfo(page).isFile() ? QUrl::fromLocalFile(page) : QUrl(),
-        ReadSettings(*this));
+        hiddenPagesBuilt_ ? ReadSettings(*this) : StyleSettings{});
     Place(*browser_, PreviewView);
     browser_->setAccessibleName(QStringLiteral("プレビュー"));
-    // Loading makes the view's inner widget, which moves with it.
+    if (hiddenPagesBuilt_) placeBrowserInTabOrder();
+    if (isVisible()) browser_->show();
+}
+
+void MainWindow::placeBrowserInTabOrder() {
+    // Created late, the view still takes its designed place in the Tab
+    // order: after the pages' controls, before the source box. Qt moves a
+    // widget in that order only next to one that takes the focus, and only
+    // while it takes the focus itself; the view's inner widget, made when
+    // it loads, moves with it.
+    QWidget* before = source_->previousInFocusChain();
+    while (before == browser_ || browser_->isAncestorOf(before) ||
+           before->focusPolicy() == Qt::NoFocus) {
+        before = before->previousInFocusChain();
+    }
     const Qt::FocusPolicy policy = browser_->focusPolicy();
     browser_->setFocusPolicy(Qt::StrongFocus);
     QWidget::setTabOrder(before, browser_);
     browser_->setFocusPolicy(policy);
-    if (isVisible()) browser_->show();
 }
 
 WebViews* MainWindow::webViews() {
@@ -408,13 +420,14 @@ WebViews* MainWindow::webViews() {
 
 bool MainWindow::event(QEvent* event) {
     // Starting the web engine takes longer than building every control, so
-    // it waits until the window has painted once; so do the pages not shown
-    // at start, which the view's place in the Tab order needs first.
+    // it waits until the window has painted once. The pages not shown at
+    // start follow the view: they are made while the engine starts its
+    // processes and loads the page, when this thread mostly waits.
     if (event->type() == QEvent::Paint && !browserScheduled_) {
         browserScheduled_ = true;
         QTimer::singleShot(0, this, [this] {
-            buildHiddenPages();
             browser();
+            buildHiddenPages();
             emit firstPainted();
         });
     }

@@ -37,10 +37,10 @@ public:
     enum class HiddenPages {
         // In the constructor, with the rest of the window.
         WithTheWindow,
-        // Right after the window's first paint, or before that at the first
-        // input, command or other use that needs them: the first page shows
-        // sooner, in its start state, and the others follow before anything
-        // can reach them.
+        // Right after the window's first paint and the web view made then,
+        // or before that at the first input, command or other use that
+        // needs them: the first page shows sooner, in its start state, and
+        // the others follow before anything can reach them.
         AfterFirstPaint,
     };
 
@@ -140,6 +140,9 @@ private:
     void connectRules();
     void connectPickers();
     void createBrowser();
+    // Puts the view after the pages' controls and before the source box in
+    // the Tab order, as in a window made at once.
+    void placeBrowserInTabOrder();
     // The web module's table; on failure says why in a message box.
     WebViews* webViews();
     int execModal(QDialog& dialog);
