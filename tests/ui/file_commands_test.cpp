@@ -175,8 +175,12 @@ TEST_F(FileCommandsTest, SaveNewAndOpenCarrySettingsRulesAndTitle) {
     EXPECT_EQ(Control<QPlainTextEdit>("T_Source").toPlainText(), "kept");
     EXPECT_EQ(window->windowTitle(), "Tavisko");
 
-    // Opening gives the same values and the states the clicks gave.
+    // Opening gives the same values and the states the clicks gave; the
+    // swatches, which show colours picked for the former settings, go back
+    // to their start colour.
+    Control<ColourSwatch>("BG_Lbl_ColorSelect").setColour(QColor(255, 0, 0));
     ASSERT_TRUE(window->openSettingsFile(file));
+    EXPECT_EQ(Control<ColourSwatch>("BG_Lbl_ColorSelect").colour(), startSwatch);
     EXPECT_TRUE(ReadSettings(*window) == changed);
     EXPECT_EQ(EnabledStates(), changedStates);
     EXPECT_EQ(window->windowTitle(), "sample.tavisko - Tavisko");
@@ -236,6 +240,7 @@ TEST_F(FileCommandsTest, FileThatCannotBeUsedChangesNothingAndSaysWhereAndWhy) {
     };
     ASSERT_TRUE(window->saveSettingsFile(Path("kept.tavisko")));
     Control<QLineEdit>("BG_T_Color").setText("#123456");
+    Control<ColourSwatch>("BG_Lbl_ColorSelect").setColour(QColor(0x12, 0x34, 0x56));
     const StyleSettings before = ReadSettings(*window);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file);
@@ -246,6 +251,7 @@ TEST_F(FileCommandsTest, FileThatCannotBeUsedChangesNothingAndSaysWhereAndWhy) {
         }
         EXPECT_LT(message.size(), 400);
         EXPECT_TRUE(ReadSettings(*window) == before);
+        EXPECT_EQ(Control<ColourSwatch>("BG_Lbl_ColorSelect").colour(), QColor(0x12, 0x34, 0x56));
         EXPECT_EQ(window->windowTitle(), "kept.tavisko - Tavisko");
     }
 }
@@ -519,6 +525,7 @@ TEST_F(FileCommandsTest, RecoveryFileThatCannotBeOpenedIsReportedAndChangesNothi
     };
     ASSERT_TRUE(window->saveSettingsFile(Path("kept.tavisko")));
     Control<QLineEdit>("BG_T_Color").setText("#123456");
+    Control<ColourSwatch>("BG_Lbl_ColorSelect").setColour(QColor(0x12, 0x34, 0x56));
     const StyleSettings before = ReadSettings(*window);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
