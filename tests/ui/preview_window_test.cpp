@@ -209,6 +209,25 @@ TEST_F(PreviewWindowTest, ChangesShowAfterThePauseAsOneUpdateKeepingThePlace) {
     EXPECT_EQ(window->tabs()->currentIndex(), 0);
 }
 
+// A page the view loads on its own, as when a link in the page is followed,
+// is not an update: nothing is announced as shown, and the next change
+// still brings its own update.
+TEST_F(PreviewWindowTest, ALinkFollowedInThePageIsNoUpdate) {
+    PreviewWindow& preview = Open();
+    QSignalSpy shown(preview.live(), &LivePreview::pageShown);
+    QSignalSpy finished(&View(), &QWebEngineView::loadFinished);
+    Js(View(), "location.href = location.pathname + '?followed'; 'going'");
+    ASSERT_TRUE(finished.wait(20000));
+    EXPECT_TRUE(View().url().query() == "followed") << View().url().toString().toStdString();
+    QTest::qWait(3 * LivePreview::PauseMs);
+    EXPECT_EQ(shown.count(), 0);
+    EXPECT_TRUE(preview.live()->idle());
+
+    Field("BG_T_Color").setText("#00FF00");
+    ASSERT_TRUE(WaitForUpdates(shown, 1));
+    EXPECT_EQ(Js(View(), "getComputedStyle(document.body).backgroundColor"), "rgb(0, 255, 0)");
+}
+
 // A scroll just before an update is kept: the update asks the page for its
 // place, since the view's own figure learns of a scroll only with the
 // engine's next frame.
